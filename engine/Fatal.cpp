@@ -1,0 +1,22 @@
+// The one fatal-check helper.
+#include "engine/Fatal.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Engine.h"
+
+void FatalCheck(const std::string& check, const std::string& unit, const std::string& subject,
+                const std::string& detail) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "Fatal: check \"%s\" failed in %s: %s%s%s\n", check.c_str(), unit.c_str(),
+               subject.c_str(), detail.empty() ? "" : ": ", detail.c_str());
+  ExitGame(1);
+}
+
+void ExitGame(int status) {
+  if (ENGINE) ENGINE->ReportEnd(status);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(status);
+}

@@ -1,0 +1,164 @@
+// Start-up, the loop, the control protocol and shutdown.
+#include "engine/Game.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/Fatal.h"
+#include "engine/InputSys.h"
+#include "engine/Settings.h"
+#include "engine/StateDump.h"
+#include "engine/WindowsSystem.h"
+#include "logic/LogicSystem.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/Level_Manager.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/SdlPlatform.h"
+
+void Game::StartUp(const RunOptions& options) {
+  auto* engine = new Engine();
+  engine->options = options;
+  if (options.VirtualClock()) engine->clock = Clock(static_cast<uint32_t>(options.frameMs), 0);
+
+  const Settings settings = Settings::Read("data/config.ini");
+
+  std::unique_ptr<Platform> platform;
+  if (options.headless) platform = std::make_unique<HeadlessPlatform>();
+  else platform = std::make_unique<SdlPlatform>();
+  // Pacing keeps a real window from burning a core; runs on the virtual clock never wait.
+  platform->SetPacing(settings.vsync != 0 && !options.VirtualClock());
+  auto* window = new WindowsSystem(settings.windowsX, settings.windowsY, settings.fullscreen,
+                                   std::move(platform));
+
+  auto* levels = new Level_Manager(settings.levelDir);
+  levels->SetCurrentLevel(options.startLevel);
+
+  engine->systems.push_back(window);
+  engine->systems.push_back(new InputSys());
+  engine->systems.push_back(new GameObjectFactory());
+  engine->systems.push_back(levels);
+  engine->systems.push_back(new LogicSystem());
+
+  window->platform->ShowWindow();
+  if (window->fullscreenRequested) window->ToggleFullscreen();
+
+  for (System* system : engine->systems) system->Initialize();
+
+  engine->lastTime = engine->clock.TimeGetTime();
+  window->platform->HideCursor();
+}
+
+void Game::ShutDown() {
+  if (!ENGINE) return;
+  ENGINE->Shutdown();
+  delete ENGINE;
+}
+
+void Game::WriteDump() {
+  if (ENGINE->options.dumpPath.empty()) return;
+  std::ofstream out(ENGINE->options.dumpPath);
+  out << StateDump::Write(StateDump::Build()) << "\n";
+  if (!out) std::fprintf(stderr, "cannot write the dump to %s\n", ENGINE->options.dumpPath.c_str());
+}
+
+int Game::RunLoop() {
+  while (ENGINE->running && ENGINE->LoopPass()) {
+  }
+  return 0;
+}
+
+int Game::RunControl() {
+  std::string line;
+  uint64_t& frame = ENGINE->frame;
+  auto answer = [&] {
+    std::printf("ok %llu\n", static_cast<unsigned long long>(frame));
+    std::fflush(stdout);
+  };
+  while (std::getline(std::cin, line)) {
+    std::istringstream words(line);
+    std::string verb;
+    if (!(words >> verb)) continue;
+    if (verb == "quit") {
+      answer();
+      return 0;
+    }
+    if (verb == "dump") {
+      std::printf("%s\n", StateDump::Write(StateDump::Build()).c_str());
+      std::fflush(stdout);
+      continue;
+    }
+    if (verb == "step") {
+      long long count = -1;
+      std::string extra;
+      if (!(words >> count) || count < 0 || (words >> extra)) {
+        std::printf("error step needs a frame count\n");
+        std::fflush(stdout);
+        continue;
+      }
+      for (long long i = 0; i < count; ++i) {
+        if (!ENGINE->running || !ENGINE->LoopPass()) {
+          ENGINE->ReportEnd(0);
+          return 0;
+        }
+      }
+      answer();
+      continue;
+    }
+    std::string error;
+    if (verb == "down" || verb == "up" || verb == "tap") {
+      if (ENGINE->replay.AddCommand(frame, line, error)) {
+        answer();
+        continue;
+      }
+    } else {
+      error = "unknown command '" + verb + "'";
+    }
+    std::printf("error %s\n", error.c_str());
+    std::fflush(stdout);
+  }
+  // End of input acts as quit.
+  return 0;
+}
+
+int Game::Run(int argc, char** argv) {
+  RunOptions options;
+  std::string error;
+  if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+    std::fprintf(stderr, "ostrels: %s\n%s", error.c_str(), RunOptions::Usage());
+    return 2;
+  }
+  if (!options.root.empty() && chdir(options.root.c_str()) != 0) {
+    std::fprintf(stderr, "ostrels: cannot change to directory %s\n", options.root.c_str());
+    return 2;
+  }
+  ReplayInput replay;
+  if (!options.replayPath.empty() && !replay.Load(options.replayPath, error)) {
+    std::fprintf(stderr, "ostrels: %s\n", error.c_str());
+    return 2;
+  }
+  try {
+    StartUp(options);
+  } catch (const LevelNotFound& e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: \"%s\"\n", e.what(), e.name.c_str());
+    return 1;
+  }
+  ENGINE->replay = std::move(replay);
+  int status = 0;
+  try {
+    status = options.control ? RunControl() : RunLoop();
+  } catch (const LevelNotFound& e) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: \"%s\"\n", e.what(), e.name.c_str());
+    ExitGame(1);
+  }
+  WriteDump();
+  std::fflush(stdout);
+  ShutDown();
+  return status;
+}

@@ -1,0 +1,82 @@
+// Command-line parsing.
+#include "engine/RunOptions.h"
+
+#include <charconv>
+
+namespace {
+
+bool ToNumber(const std::string& s, int64_t& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && out >= 0;
+}
+
+}  // namespace
+
+const char* RunOptions::Usage() {
+  return "usage: ostrels [--headless] [--frame-ms N] [--frames N] [--replay FILE | --control]\n"
+         "               [--trace] [--dump FILE] [--record FILE] [--screenshot FILE]\n"
+         "               [--start-level NAME] [--root DIR]\n";
+}
+
+bool RunOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    auto number = [&](int64_t& out) {
+      std::string text;
+      if (!value(text)) return false;
+      if (!ToNumber(text, out)) {
+        error = a + ": '" + text + "' is not a count";
+        return false;
+      }
+      return true;
+    };
+    if (a == "--headless") {
+      headless = true;
+    } else if (a == "--trace") {
+      trace = true;
+    } else if (a == "--control") {
+      control = true;
+    } else if (a == "--frame-ms") {
+      int64_t ms = 0;
+      if (!number(ms)) return false;
+      if (ms > 100000) {
+        error = "--frame-ms: too large";
+        return false;
+      }
+      frameMs = static_cast<int>(ms);
+    } else if (a == "--frames") {
+      if (!number(frames)) return false;
+    } else if (a == "--replay") {
+      if (!value(replayPath)) return false;
+    } else if (a == "--record") {
+      if (!value(recordPath)) return false;
+    } else if (a == "--dump") {
+      if (!value(dumpPath)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(screenshotPath)) return false;
+    } else if (a == "--start-level") {
+      if (!value(startLevel)) return false;
+    } else if (a == "--root") {
+      if (!value(root)) return false;
+    } else {
+      error = "unknown option '" + a + "'";
+      return false;
+    }
+  }
+  if (control && (!replayPath.empty() || frames >= 0)) {
+    error = "--control cannot be combined with --replay or --frames";
+    return false;
+  }
+  // Replays, control sessions and headless runs are deterministic: they run on the
+  // virtual clock.
+  if (frameMs < 0 && (headless || control || !replayPath.empty())) frameMs = 16;
+  return true;
+}

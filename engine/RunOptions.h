@@ -1,0 +1,25 @@
+// Command-line options of the game binary.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RunOptions {
+  bool headless = false;
+  bool trace = false;
+  bool control = false;
+  int frameMs = -1;          // virtual clock step in ms; -1: the wall clock
+  int64_t frames = -1;       // run frames 0..frames-1 then stop; -1: no limit
+  std::string replayPath;
+  std::string recordPath;
+  std::string dumpPath;
+  std::string screenshotPath;
+  std::string startLevel = "SplashScreen";
+  std::string root;
+
+  bool VirtualClock() const { return frameMs >= 0; }
+
+  // Parses argv. On a usage error returns false with error set.
+  bool Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};

@@ -1,0 +1,95 @@
+// Window messages and focus handling.
+#include "engine/WindowsSystem.h"
+
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/Fatal.h"
+#include "engine/Message.h"
+
+WindowsSystem* WINDOW = nullptr;
+
+namespace {
+
+// Pauses or resumes both sound groups when the window loses or regains the focus. The
+// sound system installs the handler once it exists; until then focus changes are silent.
+void PauseSound(bool paused);
+
+}  // namespace
+
+WindowsSystem::WindowsSystem(int windowWidth, int windowHeight, int fullscreen,
+                             std::unique_ptr<Platform> platformBackend)
+    : platform(std::move(platformBackend)),
+      fullscreenRequested(fullscreen),
+      width(windowWidth),
+      height(windowHeight) {
+  WINDOW = this;
+  if (!platform->CreateMainWindow("OSTRELS", width, height)) {
+    std::printf("Windows not created!!!!\n");
+    ExitGame(3);
+  }
+}
+
+WindowsSystem::~WindowsSystem() {
+  if (WINDOW == this) WINDOW = nullptr;
+}
+
+void WindowsSystem::Update(float) {
+  WindowMessage message;
+  if (!platform->TakeMessage(message, !ENGINE->windowActive)) return;
+  if (message.type == WindowMessageType::Quit) {
+    ENGINE->Trace("quit");
+    ENGINE->running = false;
+  }
+  WindowProc(message);
+}
+
+void WindowsSystem::WindowProc(const WindowMessage& message) {
+  switch (message.type) {
+    case WindowMessageType::Activate:
+      if (message.wParam == 0) {
+        ENGINE->windowActive = false;
+        PauseSound(true);
+        if (isFullscreen) platform->Minimize();
+        ResetMessage reset;
+        Broadcast(&reset);
+      } else if (message.wParam == 1 || message.wParam == 2) {
+        ENGINE->windowActive = true;
+        PauseSound(false);
+      }
+      break;
+    case WindowMessageType::RawKey: {
+      char args[32];
+      std::snprintf(args, sizeof args, "0x%02X %s", message.key, message.down ? "down" : "up");
+      ENGINE->Trace("key", args);
+      InputMessage input(message.down, message.key);
+      Broadcast(&input);
+      break;
+    }
+    case WindowMessageType::Create:
+    case WindowMessageType::Destroy:
+    case WindowMessageType::Paint:
+    case WindowMessageType::Quit:
+      break;
+  }
+}
+
+void WindowsSystem::ToggleFullscreen() {
+  if (platform->IsHeadless()) {
+    isFullscreen = !isFullscreen;
+    return;
+  }
+  if (!isFullscreen) {
+    if (!platform->EnterFullscreen()) return;
+    isFullscreen = true;
+  } else {
+    platform->LeaveFullscreen(400, 100, width, height);
+    isFullscreen = false;
+  }
+}
+
+namespace {
+
+void PauseSound(bool paused) { (void)paused; }
+
+}  // namespace

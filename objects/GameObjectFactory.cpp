@@ -1,0 +1,71 @@
+// Object creation from archetypes and level entries.
+#include "objects/GameObjectFactory.h"
+
+#include <functional>
+
+#include "engine/Fatal.h"
+#include "logic/Behaviour.h"
+#include "objects/GameObject.h"
+#include "objects/JsonRead.h"
+#include "objects/Transform.h"
+
+GameObjectFactory* FACTORY = nullptr;
+
+namespace {
+
+// The component prototypes by the names level files list under "Components".
+struct PrototypeRow {
+  const char* name;
+  std::function<Component*()> make;
+};
+
+const PrototypeRow kPrototypes[] = {
+    {"Transform", [] { return new Transform(); }},
+    {"Behaviour", [] { return new Behaviour(); }},
+};
+
+}  // namespace
+
+GameObjectFactory::GameObjectFactory() {
+  FACTORY = this;
+  for (const PrototypeRow& row : kPrototypes) prototypes[row.name] = row.make();
+}
+
+GameObjectFactory::~GameObjectFactory() {
+  Clear();
+  for (auto& entry : prototypes) delete entry.second;
+  prototypes.clear();
+  if (FACTORY == this) FACTORY = nullptr;
+}
+
+void GameObjectFactory::Clear() {
+  for (GameObject* object : objects) delete object;
+  objects.clear();
+}
+
+GameObject* GameObjectFactory::Create(const Json::Value& archetype, const Json::Value& instance) {
+  auto* object = new GameObject(JsonRead::String(archetype, "Name"), JsonRead::Int(instance, "ID"));
+  // The entry's own name is known before the components read, so that their
+  // diagnostics can name the object.
+  const std::string shownName = JsonRead::String(instance, "Name", object->name);
+  for (const Json::Value& element : JsonRead::Array(instance, "Components")) {
+    const std::string componentName = JsonRead::AsString(element, "Components");
+    auto prototype = prototypes.find(componentName);
+    if (prototype == prototypes.end()) {
+      FatalCheck("prototypes.find(name) != prototypes.end()", "GameObjectFactory",
+                 readingFile, "unknown component \"" + componentName + "\" on object \"" +
+                                  shownName + "\"");
+    }
+    Component* component = prototype->second->Clone();
+    object->AddComponent(component);
+    component->Serialize(archetype, instance);
+  }
+  objects.push_back(object);
+  return object;
+}
+
+GameObject* GameObjectFactory::CreateEmpty() {
+  auto* object = new GameObject("", 0);
+  objects.push_back(object);
+  return object;
+}

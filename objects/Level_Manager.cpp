@@ -1,0 +1,149 @@
+// Level list, switching and the order of notifications around a switch.
+#include "objects/Level_Manager.h"
+
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/Fatal.h"
+#include "engine/Message.h"
+#include "logic/LogicSystem.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/JsonRead.h"
+
+Level_Manager* LEVELMANAGER = nullptr;
+
+namespace {
+const std::string kNoName;
+}
+
+Level_Manager::Level_Manager(const std::string& directoryPrefix) : levelDir(directoryPrefix) {
+  LEVELMANAGER = this;
+  const std::string path = levelDir + "Levels/LevelList.json";
+  Json::Value list;
+  std::string error;
+  switch (JsonRead::ParseFile(path, list, error)) {
+    case JsonRead::FileResult::CannotOpen:
+      FatalCheck("!file.fail()", "Level_Manager", path);
+    case JsonRead::FileResult::Unparsable:
+      FatalCheck("!file.fail()", "Level_Manager", path, error);
+    case JsonRead::FileResult::Ok:
+      break;
+  }
+  JsonRead::Source source(path);
+  for (const Json::Value& element : JsonRead::Array(list, "List")) {
+    const std::string levelName = JsonRead::String(element, "Name");
+    if (!levels.count(levelName)) levels[levelName] = new Level(levelDir, levelName);
+  }
+}
+
+Level_Manager::~Level_Manager() {
+  for (auto& entry : levels) delete entry.second;
+  if (LEVELMANAGER == this) LEVELMANAGER = nullptr;
+}
+
+void Level_Manager::Update(float dt) {
+  if (currentLevel) currentLevel->Update(dt);
+}
+
+void Level_Manager::Initialize() {
+  if (!currentLevel) return;
+  currentLevel->Load();
+  StartLevel();
+}
+
+void Level_Manager::Clear() {
+  for (auto& entry : levels) entry.second->Unload();
+  previousLevel = nullptr;
+}
+
+void Level_Manager::SetCurrentLevel(const std::string& levelName) {
+  auto found = levels.find(levelName);
+  if (found == levels.end()) throw LevelNotFound(levelName);
+  previousLevel = currentLevel;
+  currentLevel = found->second;
+}
+
+void Level_Manager::RequestLevel(const std::string& levelName) {
+  levelRequested = true;
+  nextLevelName = levelName;
+}
+
+void Level_Manager::SwitchLevel() {
+  auto found = levels.find(nextLevelName);
+  if (found == levels.end()) {
+    std::printf("Level request dropped: no level \"%s\" in the level list\n",
+                nextLevelName.c_str());
+    ENGINE->Trace("request-dropped", nextLevelName);
+  } else {
+    const std::string oldName = currentLevel ? currentLevel->GetName() : "";
+    if (currentLevel) {
+      // Scripts hear the end while their objects are still active.
+      EndLevel();
+      currentLevel->SuspendObjects();
+    }
+    ENGINE->Trace("switch", oldName + " " + nextLevelName);
+    previousLevel = currentLevel;
+    currentLevel = found->second;
+    if (currentLevel->loaded) {
+      currentLevel->ResumeObjects();
+    } else {
+      currentLevel->Load();
+      LOGIC->Initialize();
+    }
+    StartLevel();
+  }
+  // A request made while the switch ran is lost here, as intended.
+  levelRequested = false;
+  nextLevelName.clear();
+}
+
+void Level_Manager::StartLevel() {
+  currentLevel->RegisterPhysics();
+  ENGINE->Trace("level-start", currentLevel->GetName());
+  LevelStartMsg message;
+  Broadcast(&message);
+}
+
+void Level_Manager::EndLevel() {
+  ENGINE->Trace("level-end", currentLevel->GetName());
+  LevelEndMsg message;
+  Broadcast(&message);
+}
+
+const std::string& Level_Manager::PreviousLevelName() const {
+  return previousLevel ? previousLevel->GetName() : kNoName;
+}
+
+GameObject* Level_Manager::FindInPreviousLevel(const std::string& objectName) const {
+  return previousLevel ? previousLevel->FindObject(objectName) : nullptr;
+}
+
+GameObject* FindObject(const std::string& name) {
+  Level* level = LEVELMANAGER ? LEVELMANAGER->currentLevel : nullptr;
+  return level ? level->FindObject(name) : nullptr;
+}
+
+std::vector<GameObject*> FindObjects(const std::string& name, bool exact) {
+  Level* level = LEVELMANAGER ? LEVELMANAGER->currentLevel : nullptr;
+  return level ? level->FindObjects(name, exact) : std::vector<GameObject*>{};
+}
+
+GameObject* CreateObject(const std::string& name) {
+  GameObject* object = FACTORY->CreateEmpty();
+  object->name = name;
+  if (Level* level = LEVELMANAGER ? LEVELMANAGER->currentLevel : nullptr) {
+    level->objects.push_back(object);
+    level->sceneObjects.push_back(object);
+  }
+  return object;
+}
+
+const std::string& CurrentLevelName() {
+  return LEVELMANAGER && LEVELMANAGER->currentLevel ? LEVELMANAGER->currentLevel->GetName()
+                                                    : kNoName;
+}
+
+void RequestLevel(const std::string& name) { LEVELMANAGER->RequestLevel(name); }
+
+void SetCurrentLevel(const std::string& name) { LEVELMANAGER->SetCurrentLevel(name); }

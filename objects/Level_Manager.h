@@ -1,0 +1,64 @@
+// The system that knows every level by name, which one is current and which came
+// before. Scripts request a change; the engine carries it out at the end of the frame.
+// Leaving a level suspends its objects; only a reset rebuilds levels from their files.
+#pragma once
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/System.h"
+#include "objects/Level.h"
+
+// Raised by SetCurrentLevel for a name the level list does not hold.
+class LevelNotFound : public std::runtime_error {
+ public:
+  explicit LevelNotFound(const std::string& levelName)
+      : std::runtime_error("Unable to find level"), name(levelName) {}
+  std::string name;
+};
+
+class Level_Manager : public System {
+ public:
+  // Reads prefix + "Levels/LevelList.json" and creates every listed level, unloaded.
+  explicit Level_Manager(const std::string& directoryPrefix);
+  ~Level_Manager() override;
+
+  void Update(float dt) override;
+  // Loads and starts the current level (start-up and after every reset).
+  void Initialize() override;
+  // Reset: every level unloaded, no previous level.
+  void Clear() override;
+
+  // Makes name current without ending, loading or starting anything.
+  void SetCurrentLevel(const std::string& levelName);
+  // Asks for a switch at the end of this frame; the last request in a frame wins.
+  void RequestLevel(const std::string& levelName);
+  void SwitchLevel();
+  void StartLevel();
+  void EndLevel();
+
+  // The previous level's name, or "" when there is none (after a reset, at start-up).
+  const std::string& PreviousLevelName() const;
+  // An object of the previous level, or null when there is no previous level.
+  GameObject* FindInPreviousLevel(const std::string& objectName) const;
+
+  Level* currentLevel = nullptr;
+  Level* previousLevel = nullptr;  // null after a reset: read it through the two above
+  std::map<std::string, Level*> levels;  // owned
+  std::string levelDir;
+  bool levelRequested = false;
+  std::string nextLevelName;
+};
+
+extern Level_Manager* LEVELMANAGER;
+
+// Lookups in the current level, used by every script.
+GameObject* FindObject(const std::string& name);
+std::vector<GameObject*> FindObjects(const std::string& name, bool exact);
+// A new empty object named name, put into the current level; the caller adds components.
+GameObject* CreateObject(const std::string& name);
+// The current level's name ("" before start-up chooses one).
+const std::string& CurrentLevelName();
+void RequestLevel(const std::string& name);
+void SetCurrentLevel(const std::string& name);

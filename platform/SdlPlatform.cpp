@@ -1,0 +1,188 @@
+// SDL2 window, events and GL context.
+#include "platform/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/KeyTable.h"
+
+namespace {
+
+// Everything but keys, focus, expose and quit is dropped before it reaches SDL's queue:
+// one message is taken per frame, so a moving mouse would otherwise delay key presses.
+constexpr uint32_t kIgnoredEvents[] = {
+    SDL_MOUSEMOTION,   SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
+    SDL_TEXTINPUT,     SDL_TEXTEDITING,     SDL_KEYMAPCHANGED, SDL_FINGERDOWN,
+    SDL_FINGERUP,      SDL_FINGERMOTION,    SDL_DROPFILE,      SDL_DROPTEXT,
+    SDL_DROPBEGIN,     SDL_DROPCOMPLETE,    SDL_CLIPBOARDUPDATE, SDL_SYSWMEVENT,
+    SDL_JOYAXISMOTION, SDL_JOYBALLMOTION,   SDL_JOYHATMOTION,  SDL_JOYBUTTONDOWN,
+    SDL_JOYBUTTONUP,   SDL_JOYDEVICEADDED,  SDL_JOYDEVICEREMOVED,
+    SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
+    SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMOVED, SDL_AUDIODEVICEADDED,
+    SDL_AUDIODEVICEREMOVED, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET,
+};
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+bool SdlPlatform::CreateMainWindow(const std::string& title, int width, int height) {
+  // Debian's GLEW resolves entry points through GLX, so the window must be an X11 one.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::printf("SDL video start-up failed: %s\n", SDL_GetError());
+    return false;
+  }
+  for (uint32_t type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                             width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!window_) {
+    std::printf("SDL window creation failed: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowResizable(window_, SDL_FALSE);
+  return true;
+}
+
+void SdlPlatform::ShowWindow() {
+  if (!window_) return;
+  SDL_ShowWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+bool SdlPlatform::EnterFullscreen() {
+  if (!window_ || SDL_GetWindowDisplayIndex(window_) < 0) return false;
+  return SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+void SdlPlatform::LeaveFullscreen(int x, int y, int width, int height) {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, x, y);
+  SDL_ShowWindow(window_);
+}
+
+void SdlPlatform::Minimize() {
+  if (window_) SDL_MinimizeWindow(window_);
+}
+
+void SdlPlatform::GetDrawableSize(int& width, int& height) {
+  width = height = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void SdlPlatform::HideCursor() { SDL_ShowCursor(SDL_DISABLE); }
+
+bool SdlPlatform::CreateGLContext(bool vsync) {
+  if (!window_) return false;
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    std::printf("GL context creation failed: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_GL_MakeCurrent(window_, context_);
+  vsyncActive_ = vsync && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+  return true;
+}
+
+void SdlPlatform::SwapBuffers() {
+  if (!window_) return;
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  const uint64_t before = SDL_GetPerformanceCounter();
+  SDL_GL_SwapWindow(window_);
+  if (!pacing_) return;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  // A driver may accept the swap interval and still return at once (software renderers
+  // do): a swap that did not wait at all is treated as unpaced.
+  const bool swapWaited = vsyncActive_ && (now - before) * 1000 / freq >= 2;
+  if (swapWaited) {
+    nextDeadline_ = 0;
+    return;
+  }
+  const uint64_t period = static_cast<uint64_t>(kFrameSeconds * static_cast<double>(freq));
+  if (nextDeadline_ == 0 || now > nextDeadline_ + period) nextDeadline_ = now;
+  nextDeadline_ += period;
+  while (true) {
+    uint64_t t = SDL_GetPerformanceCounter();
+    if (t >= nextDeadline_) break;
+    uint32_t ms = static_cast<uint32_t>((nextDeadline_ - t) * 1000 / freq);
+    SDL_Delay(ms > 1 ? ms - 1 : 0);
+    if (ms <= 1) {
+      while (SDL_GetPerformanceCounter() < nextDeadline_) {
+      }
+      break;
+    }
+  }
+}
+
+uint32_t SdlPlatform::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+void SdlPlatform::Pump(int waitMs) {
+  SDL_Event event;
+  if (waitMs > 0) {
+    if (SDL_WaitEventTimeout(&event, waitMs)) Translate(event);
+  }
+  while (SDL_PollEvent(&event)) Translate(event);
+}
+
+void SdlPlatform::Translate(const SDL_Event& event) {
+  WindowMessage message;
+  switch (event.type) {
+    case SDL_QUIT:
+      message.type = WindowMessageType::Quit;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      std::optional<uint16_t> vk = VirtualKeyFromScancode(event.key.keysym.scancode);
+      if (!vk) return;
+      // SDL invents a key-up for a key held while the window loses focus. Such a key
+      // must never report a press, so a key-up taken while we lack the focus is dropped.
+      if (event.type == SDL_KEYUP && SDL_GetKeyboardFocus() != window_) return;
+      message.type = WindowMessageType::RawKey;
+      message.key = *vk;
+      message.down = event.type == SDL_KEYDOWN;
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          message.type = WindowMessageType::Activate;
+          message.wParam = 1;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          message.type = WindowMessageType::Activate;
+          message.wParam = 0;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          message.type = WindowMessageType::Paint;
+          break;
+        default:
+          return;
+      }
+      break;
+    default:
+      return;
+  }
+  queue_.push_back(message);
+}

@@ -1,0 +1,39 @@
+// The real window over SDL2 (X11 video driver, OpenGL compatibility context).
+#pragma once
+#include <cstdint>
+
+#include "platform/Platform.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform();
+  ~SdlPlatform() override;
+
+  bool CreateMainWindow(const std::string& title, int width, int height) override;
+  void ShowWindow() override;
+  bool IsHeadless() const override { return false; }
+  bool EnterFullscreen() override;
+  void LeaveFullscreen(int x, int y, int width, int height) override;
+  void Minimize() override;
+  void GetDrawableSize(int& width, int& height) override;
+  void HideCursor() override;
+  bool CreateGLContext(bool vsync) override;
+  void SwapBuffers() override;
+
+  // For tests: the SDL window id of the game window (0 when there is none).
+  uint32_t WindowId() const;
+
+ protected:
+  void Pump(int waitMs) override;
+
+ private:
+  void Translate(const SDL_Event& event);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool vsyncActive_ = false;
+  uint64_t nextDeadline_ = 0;  // performance-counter ticks of the next 1/60 s swap
+};

@@ -1,0 +1,60 @@
+// Child-process runner for the game binary.
+#include "tests/support/GameProcess.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/FixtureTree.h"
+
+std::string GameProcess::Binary() { return OSTRELS_BINARY; }
+
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace
+
+GameResult GameProcess::Run(const std::vector<std::string>& args, const std::string& input,
+                            const std::vector<std::string>& env) {
+  FixtureTree scratch;
+  scratch.Write("stdin.txt", input);
+  std::string command;
+  for (const std::string& e : env) command += e + " ";
+  command += Quote(Binary());
+  for (const std::string& a : args) command += " " + Quote(a);
+  command += " < " + Quote(scratch.Path("stdin.txt"));
+  command += " > " + Quote(scratch.Path("out.txt"));
+  command += " 2> " + Quote(scratch.Path("err.txt"));
+  GameResult result;
+  int raw = std::system(command.c_str());
+  if (WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
+  else if (WIFSIGNALED(raw)) result.status = 128 + WTERMSIG(raw);
+  result.out = Slurp(scratch.Path("out.txt"));
+  result.err = Slurp(scratch.Path("err.txt"));
+  return result;
+}
+
+std::vector<std::string> GameResult::TraceLines() const {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("trace ", 0) == 0) lines.push_back(line);
+  return lines;
+}
