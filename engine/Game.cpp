@@ -57,6 +57,8 @@ void Game::ShutDown() {
   if (!ENGINE) return;
   ENGINE->Shutdown();
   delete ENGINE;
+  delete ARCHETYPES;
+  ARCHETYPES = nullptr;
 }
 
 void Game::WriteDump() {

@@ -1,0 +1,94 @@
+// The fixed script step and the pending slot.
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "logic/Behaviour.h"
+#include "logic/LogicSystem.h"
+#include "logic/ScriptRegistry.h"
+#include "objects/GameObject.h"
+#include "objects/Level_Manager.h"
+#include "tests/support/FixtureTree.h"
+#include "tests/support/SpyScript.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+// On its first update, makes a copy of itself through the pending slot and records the
+// step numbers in which each copy is updated.
+class Spawner : public Script<Spawner> {
+ public:
+  void Update() override {
+    SpyLog::Lines().push_back(std::string(copy ? "copy" : "original") + " step " +
+                              std::to_string(Step()));
+    if (!spawned && !copy) {
+      spawned = true;
+      auto* made = static_cast<Behaviour*>(owner->GetComponent(ComponentType::Behaviour)->Clone());
+      LOGIC->behaviours.pop_back();  // Clone registers directly; scripts must not do that mid-step
+      static_cast<Spawner*>(made->script)->copy = true;
+      PENDING_BEHAVIOUR = made;
+      CreateObject("Spawned")->AddComponent(made);
+    }
+  }
+  void Start() override {}
+  static int Step() { return ++steps; }
+  static int steps;
+  bool spawned = false;
+  bool copy = false;
+};
+int Spawner::steps = 0;
+
+class LogicStep : public ::testing::Test {
+ protected:
+  void StartWith(int frameMs, const std::string& script) {
+    tree_.AddLevel("Room", {R"({"Archetype": "X", "Name": "S", "Components": ["Behaviour"],
+                               "Behaviour": {"Script": ")" + script + R"("}})"});
+    RegisterSpyScripts();
+    ScriptRegistry::AddTestScript("Spawner", [] { return new Spawner(); });
+    game_ = std::make_unique<TestGame>(tree_, "Room", frameMs);
+  }
+  int Updates() { return GetScript<SpyScript>(FindObject("S"))->updates; }
+  FixtureTree tree_;
+  std::unique_ptr<TestGame> game_;
+};
+
+TEST_F(LogicStep, StepsPerFrameFollowTheAccumulator) {
+  struct Row {
+    int frameMs;
+    int frames;
+    int steps;
+  };
+  // 16 ms: no step in the first frame. 17 ms: one. 50 ms: two, not three; the remainder
+  // completes a step in the next frame.
+  const Row rows[] = {{16, 1, 0}, {16, 2, 1}, {17, 1, 1}, {50, 1, 2}, {50, 2, 5}};
+  for (const Row& row : rows) {
+    FixtureTree tree;
+    tree.AddLevel("Room", {R"({"Archetype": "X", "Name": "S", "Components": ["Behaviour"],
+                              "Behaviour": {"Script": "Spy"}})"});
+    RegisterSpyScripts();
+    TestGame game(tree, "Room", row.frameMs);
+    game.RunFrames(row.frames);
+    EXPECT_EQ(Updates(), row.steps) << row.frameMs << " ms x " << row.frames;
+  }
+}
+
+TEST_F(LogicStep, InactiveScriptsNeitherUpdateNorHearLevels) {
+  StartWith(17, "Spy");
+  FindObject("S")->components[0]->active = false;
+  SpyLog::Take();
+  game_->RunFrames(3);
+  RequestLevel("Room");
+  game_->RunFrames(1);
+  EXPECT_EQ(Updates(), 0);
+  EXPECT_TRUE(SpyLog::Take().empty());
+}
+
+TEST_F(LogicStep, APendingBehaviourJoinsAfterTheStep) {
+  Spawner::steps = 0;
+  StartWith(50, "Spawner");  // two steps per frame
+  SpyLog::Take();
+  game_->RunFrames(1);
+  EXPECT_EQ(SpyLog::Take(), (std::vector<std::string>{"original step 1", "original step 2",
+                                                      "copy step 3"}));
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// An in-process game for tests: starts the engine headless on the virtual clock in a
+// fixture tree (changing into it), runs frames, and shuts down and changes back when it
+// goes out of scope.
+#pragma once
+#include <string>
+
+#include "engine/RunOptions.h"
+#include "platform/WindowMessage.h"
+
+class FixtureTree;
+
+class TestGame {
+ public:
+  // Starts at startLevel; frameMs is the virtual clock step.
+  TestGame(const FixtureTree& tree, const std::string& startLevel, int frameMs = 16);
+  explicit TestGame(const FixtureTree& tree, const RunOptions& options);
+  ~TestGame();
+  TestGame(const TestGame&) = delete;
+  TestGame& operator=(const TestGame&) = delete;
+
+  // Runs n passes of the main loop (Frame, Alt+F4, jump keys); false if the loop ended.
+  bool RunFrames(int n);
+  // Queues a window message for the next frame, as a replay would.
+  void Post(const WindowMessage& message);
+  void Key(uint16_t key, bool down);
+
+ private:
+  void Start(const FixtureTree& tree, const RunOptions& options);
+  std::string previousDir_;
+};
