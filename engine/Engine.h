@@ -29,6 +29,7 @@ class Engine {
   Clock clock;
   ReplayInput replay;  // replay file and control-protocol events
   uint64_t frame = 0;  // index of the frame being run; after the loop, frames run
+  std::string readingFile;  // the data file being read, named by diagnostics
 
   // One frame: clock, every system's Update, then the pending switch and reset.
   void Frame();

@@ -21,7 +21,7 @@ void Behaviour::SetScript(const std::string& name, const std::string& objectName
   const MonoBehaviour* prototype = ScriptRegistry::Find(name);
   if (!prototype) {
     FatalCheck("SCRIPT_REGISTRY->find(name) != SCRIPT_REGISTRY->end()", "Behaviour_Component",
-               FACTORY ? FACTORY->readingFile : "",
+               JsonRead::CurrentSource(),
                "unknown script \"" + name + "\" on object \"" + objectName + "\"");
   }
   delete script;

@@ -53,7 +53,7 @@ GameObject* GameObjectFactory::Create(const Json::Value& archetype, const Json::
     auto prototype = prototypes.find(componentName);
     if (prototype == prototypes.end()) {
       FatalCheck("prototypes.find(name) != prototypes.end()", "GameObjectFactory",
-                 readingFile, "unknown component \"" + componentName + "\" on object \"" +
+                 JsonRead::CurrentSource(), "unknown component \"" + componentName + "\" on object \"" +
                                   shownName + "\"");
     }
     Component* component = prototype->second->Clone();

@@ -32,7 +32,6 @@ class GameObjectFactory : public System {
 
   std::vector<GameObject*> objects;               // owned, in creation order
   std::map<std::string, Component*> prototypes;   // owned; fixed after construction
-  std::string readingFile;  // the data file being read, for diagnostics
 };
 
 extern GameObjectFactory* FACTORY;

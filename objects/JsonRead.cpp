@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "objects/GameObjectFactory.h"
+#include "engine/Engine.h"
 
 namespace {
 
@@ -106,16 +106,16 @@ JsonRead::FileResult JsonRead::ParseFile(const std::string& path, Json::Value& o
 }
 
 JsonRead::Source::Source(const std::string& path) {
-  if (!FACTORY) return;
-  previous_ = FACTORY->readingFile;
-  FACTORY->readingFile = path;
+  if (!ENGINE) return;
+  previous_ = ENGINE->readingFile;
+  ENGINE->readingFile = path;
 }
 
 JsonRead::Source::~Source() {
-  if (FACTORY) FACTORY->readingFile = previous_;
+  if (ENGINE) ENGINE->readingFile = previous_;
 }
 
 const std::string& JsonRead::CurrentSource() {
   static const std::string kUnknown = "(data)";
-  return FACTORY && !FACTORY->readingFile.empty() ? FACTORY->readingFile : kUnknown;
+  return ENGINE && !ENGINE->readingFile.empty() ? ENGINE->readingFile : kUnknown;
 }
