@@ -10,6 +10,7 @@
 #include "logic/LogicSystem.h"
 #include "logic/ScriptRegistry.h"
 #include "objects/Level_Manager.h"
+#include "physics/Physics.h"
 
 Engine* ENGINE = nullptr;
 
@@ -55,6 +56,7 @@ void Engine::Frame() {
 
   if (LEVELMANAGER && LEVELMANAGER->levelRequested) {
     // A switch sends no exit messages: the old level's contacts are simply forgotten.
+    if (PHYSICS) PHYSICS->ClearContacts();
     LEVELMANAGER->SwitchLevel();
   }
   if (resetPending) {

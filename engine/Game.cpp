@@ -17,6 +17,7 @@
 #include "logic/LogicSystem.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Level_Manager.h"
+#include "physics/Physics.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SdlPlatform.h"
 
@@ -40,6 +41,7 @@ void Game::StartUp(const RunOptions& options) {
 
   engine->systems.push_back(window);
   engine->systems.push_back(new InputSys());
+  engine->systems.push_back(new Physics());
   engine->systems.push_back(new GameObjectFactory());
   engine->systems.push_back(levels);
   engine->systems.push_back(new LogicSystem());

@@ -8,6 +8,9 @@
 #include "objects/GameObject.h"
 #include "objects/JsonRead.h"
 #include "objects/Transform.h"
+#include "physics/BoxCollider.h"
+#include "physics/CircleCollider.h"
+#include "physics/RigidBody.h"
 
 GameObjectFactory* FACTORY = nullptr;
 
@@ -22,6 +25,9 @@ struct PrototypeRow {
 const PrototypeRow kPrototypes[] = {
     {"Transform", [] { return new Transform(); }},
     {"Behaviour", [] { return new Behaviour(); }},
+    {"RigidBody", [] { return new RigidBody(); }},
+    {"BoxCollider", [] { return new BoxCollider(); }},
+    {"CircleCollider", [] { return new CircleCollider(); }},
 };
 
 }  // namespace

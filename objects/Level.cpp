@@ -7,6 +7,9 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/JsonRead.h"
+#include "physics/BoxCollider.h"
+#include "physics/Physics.h"
+#include "physics/RigidBody.h"
 #include "platform/Directory.h"
 
 std::map<std::string, Json::Value>* ARCHETYPES = nullptr;
@@ -92,7 +95,14 @@ std::vector<GameObject*> Level::FindObjects(const std::string& objectName, bool 
   return found;
 }
 
-void Level::RegisterPhysics() {}
+void Level::RegisterPhysics() {
+  if (!PHYSICS) return;
+  // Only the first box and the first body of an object are filed; circles never are.
+  for (GameObject* object : sceneObjects) {
+    if (BoxCollider* box = object->FindComponent<BoxCollider>()) PHYSICS->AddCollider(box);
+    if (RigidBody* body = object->FindComponent<RigidBody>()) PHYSICS->AddBody(body);
+  }
+}
 
 void Level::SuspendObjects() {
   for (GameObject* object : sceneObjects) {

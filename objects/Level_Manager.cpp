@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/JsonRead.h"
+#include "physics/Physics.h"
 
 Level_Manager* LEVELMANAGER = nullptr;
 
@@ -109,6 +110,7 @@ void Level_Manager::EndLevel() {
   ENGINE->Trace("level-end", currentLevel->GetName());
   LevelEndMsg message;
   Broadcast(&message);
+  if (PHYSICS) PHYSICS->ClearRegistrations();
 }
 
 const std::string& Level_Manager::PreviousLevelName() const {

@@ -10,6 +10,7 @@
 #include "engine/Game.h"
 #include "engine/WindowsSystem.h"
 #include "logic/LogicSystem.h"
+#include "physics/Physics.h"
 #include "tests/support/FixtureTree.h"
 
 TestGame::TestGame(const FixtureTree& tree, const std::string& startLevel, int frameMs) {
@@ -29,6 +30,7 @@ void TestGame::Start(const FixtureTree& tree, const RunOptions& options) {
   if (chdir(tree.Root().c_str()) != 0) throw std::runtime_error("chdir failed");
   // The step accumulators live for the whole program; each test game starts them afresh.
   LOGIC_ACCUMULATOR = 0.0f;
+  PHYSICS_ACCUMULATOR = 0.0f;
   Game::StartUp(options);
 }
 
