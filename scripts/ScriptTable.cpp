@@ -2,6 +2,7 @@
 // by these names; several differ from their class names ("Proto_Player" is
 // PlayerBehaviour). Each chapter adds the rows of the scripts it builds.
 #include "logic/ScriptRegistry.h"
+#include "scripts/player/PlayerBehaviour.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ MonoBehaviour* Make() {
 
 const std::vector<ScriptRow>& GameScriptTable() {
   static const std::vector<ScriptRow> table = {
+      {"Proto_Player", Make<PlayerBehaviour>},
   };
   return table;
 }

@@ -1,0 +1,103 @@
+// The hero's script, on the level object "Player": arrow keys into velocity on its body,
+// walking animations and footsteps, the pause key, room exits, the music of each room,
+// and the clone ("Player_Clone") it can split off for fifteen seconds and steer in turn.
+// The clone carries a frozen copy of this script that never acts on its own.
+#pragma once
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <string>
+
+#include "logic/MonoBehaviour.h"
+
+class GameObject;
+class Transform;
+class SpriteRenderer;
+class RigidBody;
+class BoxCollider;
+class SoundComponent;
+
+class PlayerBehaviour : public Script<PlayerBehaviour> {
+ public:
+  // Windows virtual-key codes, which the input layer reports.
+  static constexpr uint16_t kLeft = 37;
+  static constexpr uint16_t kUp = 38;
+  static constexpr uint16_t kRight = 39;
+  static constexpr uint16_t kDown = 40;
+  static constexpr uint16_t kEscape = 27;
+  static constexpr uint16_t kSpace = 32;
+  static constexpr uint16_t kKeyC = 67;
+
+  // Walk() directions.
+  enum Direction { kWalkLeft = 0, kWalkRight = 1, kWalkUp = 2, kWalkDown = 3, kWalkStop = 4 };
+
+  void Update() override;
+  void Start() override;
+  void OnCollisionEnter(GameObject* other) override;
+  void OnLevelStart() override;
+  void OnLevelEnd() override;
+  void Dump(Json::Value& fields) const override;
+
+  // Other scripts take control away around text boxes, scenes and puzzles and give it
+  // back; off stops both bodies and pauses the clone's sound and countdown.
+  void SetControllable(bool on);
+  // One scripted step for cutscenes: 0 left, 1 right, 2 up, 3 down, 4 stop.
+  void Walk(int direction);
+  // Back to homePosition, facing left (puzzles that send the hero back).
+  void ResetToStart();
+  // The clone vanishes with its sound (bridges and tiles).
+  void CancelClone();
+  // The clone vanishes silently (scenes); nothing unless it is out.
+  void DespawnClone();
+  // PlayMusic of the current room's music.
+  void ChooseLevelMusic();
+
+  // The clone mechanic, driven from Update.
+  void SwitchControl();
+  void SpawnClone();
+  void MoveClone();
+  // One step of the clone's life: time, pitch, fade, countdown placement, timeout.
+  void StepCloneTimer();
+  // Copies every component of the owner onto target (the clone), registering each copy;
+  // the script copy goes through PENDING_BEHAVIOUR.
+  void CopyComponentsTo(GameObject* target);
+  // The countdown sprite sits 80 units above whichever body is controlled.
+  void PlaceTick();
+
+  glm::vec3 homePosition{0.0f};  // Transform position at Start; where the clone is parked
+  Transform* transform = nullptr;
+  bool inputArmed = false;  // set by the first release of an arrow key in a room
+  bool controllable = true;
+  std::string footstepSound;
+  bool footstepsStopped = true;  // the footsteps must be started with the next step
+  bool movementEnabled = true;   // cleared during a room exit and a camera glide
+  bool cloneActive = false;
+  float shrinkFactor = 1.5f;  // divisor of scale and box while the clone is out
+  float colliderLift = 30.0f;  // world units added to the box's y offset meanwhile
+  bool controllingPlayer = true;  // the keys drive the hero (true) or the clone
+  bool frozen = false;  // the clone's copy of this script
+  GameObject* clone = nullptr;  // "Player_Clone", made on first use and kept
+  GameObject* cloneTimerObject = nullptr;  // "Clone Timer": the last-seconds warning
+  GameObject* cloneTickObject = nullptr;   // "Clone_Tick": the countdown
+  GameObject* levelTransitor = nullptr;    // "LevelTransitor"
+  float cloneTime = 0.0f;       // seconds the clone has been out (walking time)
+  float cloneDuration = 15.0f;  // seconds
+  std::string playerName;
+  bool cloneAllowed = true;
+  bool returningFromPause = false;  // leaving for, or coming back from, the pause menu
+
+ private:
+  void MovePlayer();
+  bool IsCloneCopy() const;
+  // The owner's parts, looked up when needed: after a reset OnLevelStart runs before
+  // Start, so nothing may rely on pointers that only Start caches.
+  Transform* OwnTransform() const;
+  SpriteRenderer* OwnSprite() const;
+  RigidBody* OwnBody() const;
+  BoxCollider* OwnBox() const;
+  SoundComponent* OwnSound() const;
+  // Partners by name, looked up where first needed; a missing one is reported once.
+  GameObject* Partner(GameObject*& cache, const char* name, const char* use);
+  void StopBody(GameObject* object);
+
+  std::string reportedMissing_;  // partner names already reported, for this level
+};
