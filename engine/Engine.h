@@ -4,6 +4,8 @@
 // that no other state lives outside the named globals.
 #pragma once
 #include <cstdint>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ class Engine {
   RunOptions options;
   Clock clock;
   ReplayInput replay;  // replay file and control-protocol events
+  std::unique_ptr<std::ofstream> record;  // --record: the session's input, as a replay
   uint64_t frame = 0;  // index of the frame being run; after the loop, frames run
   std::string readingFile;  // the data file being read, named by diagnostics
 

@@ -6,13 +6,15 @@
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
 #include "engine/Message.h"
+#include "graphics/Graphics.h"
+#include "sound/SoundSystem.h"
 
 WindowsSystem* WINDOW = nullptr;
 
 namespace {
 
-// Pauses or resumes both sound groups when the window loses or regains the focus. The
-// sound system installs the handler once it exists; until then focus changes are silent.
+// Pauses or resumes both sound groups when the window loses or regains the focus. Before
+// the sound system has started there is nothing to pause.
 void PauseSound(bool paused);
 
 }  // namespace
@@ -37,6 +39,10 @@ WindowsSystem::~WindowsSystem() {
 void WindowsSystem::Update(float) {
   WindowMessage message;
   if (!platform->TakeMessage(message, !ENGINE->windowActive)) return;
+  if (ENGINE->record) {
+    const std::string line = ReplayInput::Format(ENGINE->frame, message);
+    if (!line.empty()) *ENGINE->record << line << "\n" << std::flush;
+  }
   if (message.type == WindowMessageType::Quit) {
     ENGINE->Trace("quit");
     ENGINE->running = false;
@@ -77,19 +83,22 @@ void WindowsSystem::WindowProc(const WindowMessage& message) {
 void WindowsSystem::ToggleFullscreen() {
   if (platform->IsHeadless()) {
     isFullscreen = !isFullscreen;
-    return;
-  }
-  if (!isFullscreen) {
+  } else if (!isFullscreen) {
     if (!platform->EnterFullscreen()) return;
     isFullscreen = true;
   } else {
     platform->LeaveFullscreen(400, 100, width, height);
     isFullscreen = false;
   }
+  if (GRAPHICS) GRAPHICS->ReadClientRect();
 }
 
 namespace {
 
-void PauseSound(bool paused) { (void)paused; }
+void PauseSound(bool paused) {
+  if (!SOUND || !SOUND->musicGroup) return;
+  SOUND->musicGroup->SetPaused(paused);
+  SOUND->effectsGroup->SetPaused(paused);
+}
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/KeyTable.h"
 
 #include <charconv>
+#include <cstdio>
 
 std::optional<uint16_t> VirtualKeyFromName(std::string_view name) {
   if (name.size() > 2 && name[0] == '0' && (name[1] == 'x' || name[1] == 'X')) {
@@ -15,4 +16,12 @@ std::optional<uint16_t> VirtualKeyFromName(std::string_view name) {
   for (const KeyRow& row : kKeyTable)
     if (name == row.name) return row.vk;
   return std::nullopt;
+}
+
+std::string VirtualKeyName(uint16_t vk) {
+  for (const KeyRow& row : kKeyTable)
+    if (row.vk == vk) return row.name;
+  char text[8];
+  std::snprintf(text, sizeof text, "0x%02X", vk);
+  return text;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct KeyRow {
@@ -74,3 +75,6 @@ constexpr std::optional<uint16_t> VirtualKeyFromScancode(int scancode) {
 // A key named in a replay or control command: a table name (LEFT, X, F4, ALT...) or a
 // hexadecimal code such as 0x41.
 std::optional<uint16_t> VirtualKeyFromName(std::string_view name);
+
+// The replay name of a virtual-key code: the first table name, or a hexadecimal code.
+std::string VirtualKeyName(uint16_t vk);

@@ -8,3 +8,12 @@ bool Platform::TakeMessage(WindowMessage& out, bool background) {
   queue_.pop_front();
   return true;
 }
+
+void Platform::Queue(const WindowMessage& message) {
+  if (deterministic_) {
+    if (message.type == WindowMessageType::Paint) return;
+    if (message.type == WindowMessageType::Activate && (message.wParam != 0) == focused_) return;
+  }
+  if (message.type == WindowMessageType::Activate) focused_ = message.wParam != 0;
+  queue_.push_back(message);
+}

@@ -23,7 +23,10 @@ class Platform {
   // window in the background does not spin a core.
   bool TakeMessage(WindowMessage& out, bool background);
   // Appends a message as if the machine had produced it (replays, control input, tests).
-  void Post(const WindowMessage& message) { queue_.push_back(message); }
+  void Post(const WindowMessage& message) {
+    if (message.type == WindowMessageType::Activate) focused_ = message.wParam != 0;
+    queue_.push_back(message);
+  }
   size_t QueuedCount() const { return queue_.size(); }
 
   // Full screen is a borderless window covering the monitor the window is on, at the
@@ -46,10 +49,20 @@ class Platform {
   void SetPacing(bool on) { pacing_ = on; }
   bool Pacing() const { return pacing_; }
 
+  // Runs on the virtual clock must not depend on what the window system happens to do:
+  // there, expose events (which do nothing) and focus events that do not change the
+  // focus are not queued, so a replay gives the same trace with or without a window.
+  void SetDeterministic(bool on) { deterministic_ = on; }
+
  protected:
   // Moves pending machine events into queue_, waiting up to waitMs for the first one.
   virtual void Pump(int waitMs) = 0;
 
+  // Queues a message from the machine, applying the deterministic filter.
+  void Queue(const WindowMessage& message);
+
   std::deque<WindowMessage> queue_;
   bool pacing_ = false;
+  bool deterministic_ = false;
+  bool focused_ = true;  // the focus as last queued; the engine starts active
 };

@@ -110,3 +110,17 @@ void ReplayInput::Inject(uint64_t frame, Platform& platform) {
   for (const WindowMessage& m : it->second) platform.Post(m);
   events_.erase(it);
 }
+
+std::string ReplayInput::Format(uint64_t frame, const WindowMessage& message) {
+  std::string text = std::to_string(frame) + " ";
+  switch (message.type) {
+    case WindowMessageType::RawKey:
+      return text + (message.down ? "down " : "up ") + VirtualKeyName(message.key);
+    case WindowMessageType::Activate:
+      return text + (message.wParam == 0 ? "focus-lost" : "focus-gained");
+    case WindowMessageType::Quit:
+      return text + "quit";
+    default:
+      return "";
+  }
+}

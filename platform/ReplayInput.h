@@ -27,6 +27,10 @@ class ReplayInput {
   void Inject(uint64_t frame, Platform& platform);
   bool Empty() const { return events_.empty(); }
 
+  // The replay line for a message taken at frame ("12 down X"), or "" for messages a
+  // replay cannot express (expose, create, destroy).
+  static std::string Format(uint64_t frame, const WindowMessage& message);
+
  private:
   std::map<uint64_t, std::vector<WindowMessage>> events_;
 };

@@ -184,5 +184,5 @@ void SdlPlatform::Translate(const SDL_Event& event) {
     default:
       return;
   }
-  queue_.push_back(message);
+  Queue(message);
 }

@@ -81,6 +81,14 @@ TEST_F(Replay, JumpKeysGiveTheExpectedTraceEveryTime) {
   EXPECT_EQ(dump["previous"].asString(), "");
 }
 
+TEST_F(Replay, ARecordingReplaysToTheSameTrace) {
+  GameResult original = Run("0 tap F1\n3 down LEFT\n5 focus-lost\n6 up LEFT\n7 focus-gained\n9 quit\n",
+                            {"--record", tree_.Path("recorded.replay")});
+  ASSERT_EQ(original.status, 0) << original.err;
+  GameResult replayed = Run(Slurp(tree_.Path("recorded.replay")));
+  EXPECT_EQ(replayed.TraceLines(), original.TraceLines());
+}
+
 TEST_F(Replay, QuitEndsAfterItsFrame) {
   GameResult r = Run("10 quit\n");
   EXPECT_EQ(r.status, 0);

@@ -1,0 +1,156 @@
+// The game in a real window (under Xvfb): it opens and closes, real keys reach the input
+// system, a key held while the focus moves never reports, and mouse floods do not delay
+// keys. Runs only with a display.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <csignal>
+#include <sstream>
+
+#include "tests/support/ControlSession.h"
+#include "tests/support/FixtureTree.h"
+#include "tests/support/GameProcess.h"
+
+namespace {
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  if (!pipe) return out;
+  std::array<char, 256> buf;
+  while (fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
+  return out;
+}
+
+bool Contains(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& l : lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+class WindowGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    tree_.AddArchetype("a", R"({"Archetype": "A", "Name": "Thing"})");
+    for (const char* level : {"SplashScreen", "ClassRoom"})
+      tree_.AddLevel(level, {R"({"Archetype": "A", "Components": ["Transform"]})"});
+  }
+  // The X window of a running game, focused.
+  std::string FocusWindowOf(const ControlSession& game) {
+    std::string id = Shell("xdotool search --sync --onlyvisible --pid " + std::to_string(game.Pid()) +
+                           " 2>/dev/null | head -n 1");
+    while (!id.empty() && id.back() == '\n') id.pop_back();
+    if (!id.empty()) Shell("xdotool windowfocus --sync " + id);
+    return id;
+  }
+  FixtureTree tree_;
+};
+
+TEST_F(WindowGame, OpensAndClosesOnQuit) {
+  tree_.Write("quit.replay", "10 quit\n");
+  GameResult r = GameProcess::Run({"--root", tree_.Root(), "--replay", tree_.Path("quit.replay"),
+                                   "--trace", "--frames", "100"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Contains(r.TraceLines(), "trace 10 quit")) << r.out;
+}
+
+TEST_F(WindowGame, ClosesOnAQuitRequestAndOnAltF4) {
+  {
+    // A close request from the desktop (or SIGTERM) arrives as the quit message.
+    ControlSession game({"--root", tree_.Root(), "--trace"});
+    game.Send("step 3");
+    kill(game.Pid(), SIGTERM);
+    game.Send("step 5");
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_TRUE(Contains(game.Output(), "quit"));
+  }
+  {
+    ControlSession game({"--root", tree_.Root(), "--trace"});
+    game.Send("step 3");
+    ASSERT_FALSE(FocusWindowOf(game).empty());
+    Shell("xdotool keydown alt keydown F4");
+    EXPECT_EQ(game.Send("step 10").rfind("end ", 0), 0u);
+    Shell("xdotool keyup F4 keyup alt");
+    EXPECT_EQ(game.Finish(), 0);
+  }
+}
+
+TEST_F(WindowGame, AReplayTracesTheSameWithAndWithoutAWindow) {
+  tree_.Write("keys.replay", "0 tap X\n5 tap LEFT 4\n8 tap F1\n30 quit\n");
+  auto run = [&](bool headless) {
+    std::vector<std::string> args = {"--root", tree_.Root(), "--replay", tree_.Path("keys.replay"),
+                                     "--trace"};
+    if (headless) args.push_back("--headless");
+    return GameProcess::Run(args);
+  };
+  GameResult windowed = run(false);
+  GameResult again = run(false);
+  GameResult headless = run(true);
+  ASSERT_EQ(windowed.status, 0) << windowed.err;
+  EXPECT_EQ(windowed.TraceLines(), again.TraceLines());
+  EXPECT_EQ(windowed.TraceLines(), headless.TraceLines());
+  EXPECT_TRUE(Contains(windowed.TraceLines(), "switch SplashScreen ClassRoom"));
+}
+
+TEST_F(WindowGame, RealKeysReachTheInputSystem) {
+  ControlSession game({"--root", tree_.Root(), "--trace"});
+  ASSERT_EQ(game.Send("step 5"), "ok 5");
+  ASSERT_FALSE(FocusWindowOf(game).empty());
+  game.Send("step 2");
+  Shell("xdotool keydown x");
+  game.Send("step 3");
+  Shell("xdotool keyup x");
+  game.Send("step 3");
+  EXPECT_EQ(game.Finish(), 0);
+  EXPECT_TRUE(Contains(game.Output(), "key 0x58 down"));
+  EXPECT_TRUE(Contains(game.Output(), "key 0x58 up"));
+}
+
+TEST_F(WindowGame, AKeyHeldWhileTheFocusMovesNeverComesUp) {
+  ControlSession game({"--root", tree_.Root(), "--trace"});
+  ControlSession other({"--root", tree_.Root()});
+  game.Send("step 3");
+  other.Send("step 3");
+  std::string otherId = FocusWindowOf(other);
+  ASSERT_FALSE(FocusWindowOf(game).empty());
+  ASSERT_FALSE(otherId.empty());
+  game.Send("step 3");
+  Shell("xdotool keydown x");
+  game.Send("step 3");
+  Shell("xdotool windowfocus --sync " + otherId);
+  game.Send("step 5");
+  Shell("xdotool keyup x");
+  game.Send("step 3");
+  std::string dump = game.Send("dump");
+  EXPECT_NE(dump.find("\"active\":false"), std::string::npos) << dump;
+  EXPECT_EQ(game.Finish(), 0);
+  other.Finish();
+  EXPECT_TRUE(Contains(game.Output(), "key 0x58 down"));
+  EXPECT_FALSE(Contains(game.Output(), "key 0x58 up"));
+}
+
+TEST_F(WindowGame, AMouseFloodDoesNotDelayAKeyPress) {
+  ControlSession game({"--root", tree_.Root(), "--trace"});
+  game.Send("step 3");
+  std::string id = FocusWindowOf(game);
+  ASSERT_FALSE(id.empty());
+  game.Send("step 3");
+  std::string moves = "xdotool";
+  for (int i = 0; i < 1000; ++i)
+    moves += " mousemove --window " + id + " " + std::to_string(10 + i % 300) + " " +
+             std::to_string(10 + i % 200);
+  Shell(moves);
+  Shell("xdotool keydown x");
+  ASSERT_EQ(game.Send("step 1"), "ok 7");
+  Shell("xdotool keyup x");
+  game.Finish();
+  std::string all;
+  for (const std::string& l : game.Output()) all += l + "\n";
+  EXPECT_TRUE(Contains(game.Output(), "trace 6 key 0x58 down")) << all;
+}
+
+}  // namespace
