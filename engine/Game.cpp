@@ -20,6 +20,7 @@
 #include "physics/Physics.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/SdlPlatform.h"
+#include "sound/SoundSystem.h"
 
 void Game::StartUp(const RunOptions& options) {
   auto* engine = new Engine();
@@ -42,6 +43,12 @@ void Game::StartUp(const RunOptions& options) {
   engine->systems.push_back(window);
   engine->systems.push_back(new InputSys());
   engine->systems.push_back(new Physics());
+  // Only the silent output follows the engine clock, so headless and virtual-clock runs
+  // use it: a replay or a test then ends every sound on the same frame each time.
+  const char* silentReason = options.headless       ? "headless"
+                             : options.VirtualClock() ? "virtual clock"
+                                                      : "";
+  engine->systems.push_back(new SoundSystem(settings.levelDir, silentReason));
   engine->systems.push_back(new GameObjectFactory());
   engine->systems.push_back(levels);
   engine->systems.push_back(new LogicSystem());

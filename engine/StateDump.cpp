@@ -10,6 +10,7 @@
 #include "objects/Component.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "sound/SoundSystem.h"
 
 namespace {
 
@@ -99,6 +100,14 @@ Json::Value StateDump::Build() {
   if (LEVELMANAGER) {
     systems["levelRequested"] = LEVELMANAGER->levelRequested;
     systems["nextLevel"] = LEVELMANAGER->nextLevelName;
+  }
+  if (SOUND && SOUND->musicGroup) {
+    Json::Value& sound = systems["sound"];
+    sound["music"] = SOUND->currentMusicName;
+    sound["musicVolume"] = SOUND->musicGroup->GetVolume();
+    sound["effectsVolume"] = SOUND->effectsGroup->GetVolume();
+    sound["musicMuted"] = SOUND->musicGroup->GetMute();
+    sound["effectsMuted"] = SOUND->effectsGroup->GetMute();
   }
   dump["systems"] = systems;
 

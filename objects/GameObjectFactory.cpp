@@ -11,6 +11,7 @@
 #include "physics/BoxCollider.h"
 #include "physics/CircleCollider.h"
 #include "physics/RigidBody.h"
+#include "sound/SoundComponent.h"
 
 GameObjectFactory* FACTORY = nullptr;
 
@@ -28,6 +29,7 @@ const PrototypeRow kPrototypes[] = {
     {"RigidBody", [] { return new RigidBody(); }},
     {"BoxCollider", [] { return new BoxCollider(); }},
     {"CircleCollider", [] { return new CircleCollider(); }},
+    {"SoundComponent", [] { return new SoundComponent(); }},
 };
 
 }  // namespace

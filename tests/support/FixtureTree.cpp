@@ -1,9 +1,13 @@
 // Fixture trees in temporary directories.
 #include "tests/support/FixtureTree.h"
 
+#include <sndfile.h>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -16,6 +20,7 @@ FixtureTree::FixtureTree() {
         "[Setting]\nwindowsX=1280\nwindowsY=720\nfullscreen=0\nLevel_dir=data/\nvsync=1\n");
   fs::create_directories(Path("data/Archetypes"));
   WriteLevelList();
+  WriteSoundList();
 }
 
 FixtureTree::~FixtureTree() {
@@ -52,6 +57,40 @@ void FixtureTree::AddArchetype(const std::string& file, const std::string& json)
 void FixtureTree::Remove(const std::string& relative) const {
   std::error_code ec;
   fs::remove(Path(relative), ec);
+}
+
+void FixtureTree::AddSound(const std::string& name, const Tone& tone) {
+  fs::path path = Path("data/Sounds/" + name);
+  fs::create_directories(path.parent_path());
+  SF_INFO info{};
+  info.samplerate = tone.sampleRate;
+  info.channels = tone.channels;
+  info.format = tone.format ? tone.format : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+  if (!file)
+    throw std::runtime_error("cannot write " + path.string() + ": " + sf_strerror(nullptr));
+  const sf_count_t frames = std::llround(tone.seconds * tone.sampleRate);
+  std::vector<double> samples(static_cast<size_t>(frames * tone.channels));
+  for (sf_count_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / tone.sampleRate;
+    for (int c = 0; c < tone.channels; ++c)
+      samples[static_cast<size_t>(i * tone.channels + c)] =
+          tone.amplitude * std::sin(2.0 * std::numbers::pi * tone.hz * t);
+  }
+  sf_writef_double(file, samples.data(), frames);
+  sf_close(file);
+  bool known = false;
+  for (const std::string& sound : sounds_) known = known || sound == name;
+  if (!known) sounds_.push_back(name);
+  WriteSoundList();
+}
+
+void FixtureTree::WriteSoundList() const {
+  std::string text = "[";
+  for (size_t i = 0; i < sounds_.size(); ++i)
+    text += std::string(i ? ", " : "") + "\"" + sounds_[i] + "\"";
+  text += "]\n";
+  Write("data/SoundList.json", text);
 }
 
 void FixtureTree::WriteLevelList() const {

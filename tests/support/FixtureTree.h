@@ -1,5 +1,6 @@
-// Small data trees for tests: a level list, level files and archetypes written into a
-// fresh temporary directory, ready for `--root` or for an in-process start-up.
+// Small data trees for tests: a level list, level files, archetypes and a sound list
+// (empty unless sounds are added) written into a fresh temporary directory, ready for
+// `--root` or for an in-process start-up.
 #pragma once
 #include <map>
 #include <string>
@@ -28,9 +29,25 @@ class FixtureTree {
   // Removes a file (for bad-data fixtures).
   void Remove(const std::string& relative) const;
 
+  // A sine tone for sound tests. format: libsndfile's major and subtype bits
+  // (SF_FORMAT_WAV | SF_FORMAT_PCM_16 when 0).
+  struct Tone {
+    double seconds = 0.5;
+    double hz = 440.0;
+    int sampleRate = 8000;
+    int channels = 1;
+    int format = 0;
+    double amplitude = 0.5;  // of full scale
+  };
+  // data/Sounds/<name> holding tone; also rewrites data/SoundList.json to name every
+  // sound added so far.
+  void AddSound(const std::string& name, const Tone& tone);
+
  private:
   void WriteLevelList() const;
+  void WriteSoundList() const;
 
   std::string root_;
   std::vector<std::string> levels_;
+  std::vector<std::string> sounds_;
 };
