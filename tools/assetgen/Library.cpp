@@ -63,14 +63,22 @@ const Sheet& Library::GetSheet(const std::string& ref, const Line& at) {
         std::string file = ref.substr(0, ref.find('/'));
         if (!loadedSpriteFiles[file]) {
             loadedSpriteFiles[file] = true;
-            std::string path = assetsDir + "/sprites/" + file + ".txt";
-            if (!std::filesystem::exists(path)) at.Fail("no sprite file '" + path + "'");
-            BuildSpriteFile(*this, path, false);
+            std::string sprites = assetsDir + "/sprites/" + file + ".txt";
+            std::string pictures = assetsDir + "/pictures/" + file + ".txt";
+            if (std::filesystem::exists(sprites)) BuildSpriteFile(*this, sprites, false);
+            else if (std::filesystem::exists(pictures)) PicturesFile(*this, pictures, false, 4, file);
+            else at.Fail("no sprite or picture file '" + file + "' under " + assetsDir);
         }
     }
     auto it = sheets.find(key);
     if (it == sheets.end()) at.Fail("no sheet '" + ref + "'");
     return *it->second;
+}
+
+const Sheet* Library::GetSheetIfAny(const std::string& bare) const {
+    auto it = bareNames.find(bare);
+    if (it == bareNames.end()) return nullptr;
+    return sheets.at(it->second).get();
 }
 
 void Library::AddSheet(const std::string& file, std::unique_ptr<Sheet> sheet, const Line& at) {

@@ -36,6 +36,12 @@ struct Sheet {
     std::vector<Image> cells;
 };
 
+// A picture or tile kept as its drawing steps, so it can be drawn again in other palettes.
+struct PictureDef {
+    Line header;
+    std::vector<Line> ops;
+};
+
 class Library {
 public:
     Library(std::string assetsDir, std::string dataDir);
@@ -44,6 +50,7 @@ public:
     // "file/Sheet" names a sheet of assets/sprites/file.txt; a bare name means one already defined.
     const Sheet& GetSheet(const std::string& ref, const Line& at);
     void AddSheet(const std::string& file, std::unique_ptr<Sheet> sheet, const Line& at);
+    const Sheet* GetSheetIfAny(const std::string& bareName) const;
     // Colour spec: "#rrggbb[aa]" or a palette name, optionally ":-0.3" (shade) and "@0.5" (alpha).
     Rgba Colour(const std::string& spec, const Colours& colours, const Line& at) const;
 
@@ -58,6 +65,8 @@ public:
     Json::Value& Fragment() { return fragment; }
 
     const std::string assetsDir, dataDir;
+    std::map<std::string, PictureDef> pictureDefs;     // by bare name, from every file read this run
+    std::map<std::string, bool> usedPictureFiles;      // "pictures/furniture" -> read
 
 private:
     std::map<std::string, Palette> palettes;
@@ -77,6 +86,14 @@ void BuildRooms(Library& lib, const std::string& path);
 void BuildSounds(Library& lib, const std::string& path);
 void BuildMusic(Library& lib, const std::string& path);
 void BuildFonts(Library& lib, const std::string& path);
+// Reads a pictures or rooms file; with emit false only its definitions are kept (for use/draw).
+void PicturesFile(Library& lib, const std::string& path, bool emit, int defaultScale, const std::string& defaultCategory);
+
+// Pictures drawn by other units (portraits use the picture steps with character variables).
+Image RenderPicture(Library& lib, const PictureDef& def, const Colours& colours,
+                    const std::map<std::string, std::string>& vars, int frame);
+void EmitPicture(Library& lib, const std::string& file, const PictureDef& def, const Colours& colours,
+                 const std::map<std::string, std::string>& vars, int defaultScale, const std::string& defaultCategory);
 
 // Adds the one-art-pixel gutter around each cell, enlarges, bleeds colour into transparent texels.
 Image AssembleSheet(const Sheet& sheet);

@@ -137,13 +137,13 @@ void BuildSpriteFile(Library& lib, const std::string& path, bool emit) {
             colours.chain.clear();
             for (size_t i = 1; i < l.words.size(); ++i) colours.chain.push_back(&lib.GetPalette(l.words[i], l));
         } else if (kind == "sheet" || kind == "still") {
-            l.Allow({"cell", "grid", "scale", "category", "gutter", "outline"});
+            l.Allow({"cell", "grid", "scale", "category", "gutter", "outline", "from"});
             auto s = std::make_unique<Sheet>();
             s->name = l.Word(1, "sheet name");
             s->file = path;
             s->line = l.number;
             auto [cw, ch] = l.Size("cell", {0, 0});
-            if (!cw) l.Fail("cell=WxH is required");
+            if (!cw && !l.Has("from")) l.Fail("cell=WxH is required");
             s->cellW = cw;
             s->cellH = ch;
             auto [cols, rows] = kind == "still" ? std::pair{1, 1} : l.Size("grid", {1, 1});
@@ -152,6 +152,20 @@ void BuildSpriteFile(Library& lib, const std::string& path, bool emit) {
             s->scale = l.Int("scale", 4);
             s->category = l.Str("category", file);
             s->edgeGutter = l.Str("gutter", "clear") == "edge";
+            if (l.Has("from")) {
+                // still NAME from=SHEET:CELL takes one cell of a sheet drawn earlier
+                std::string from = l.Str("from", "");
+                auto colon = from.find(':');
+                if (colon == std::string::npos) l.Fail("from= wants SHEET:CELL");
+                const Sheet& base = lib.GetSheet(from.substr(0, colon), l);
+                int cell = int(ParseNumber(l, from.substr(colon + 1), "cell"));
+                if (cell < 0 || cell >= int(base.cells.size())) l.Fail("from= names a cell the sheet does not have");
+                s->cellW = base.cellW;
+                s->cellH = base.cellH;
+                s->cells.push_back(base.cells[cell]);
+            }
+            else if (kind == "still")
+                s->cells.push_back(ReadGrid(src, l, s->cellW, s->cellH, colours));   // the grid follows at once
             ReadCells(lib, src, *s, colours);
             if (s->cells.empty()) l.Fail("sheet has no cells");
             if (l.Has("outline"))

@@ -84,7 +84,7 @@ void Line::Allow(std::initializer_list<const char*> keys) const {
     }
 }
 
-static Line Tokenise(const std::string& file, int number, const std::string& raw) {
+Line TokeniseLine(const std::string& file, int number, const std::string& raw) {
     Line line;
     line.file = file;
     line.number = number;
@@ -120,7 +120,7 @@ Source::Source(const std::string& p) : path(p) {
     std::istringstream in(text);
     std::string raw;
     int number = 0;
-    while (std::getline(in, raw)) lines.push_back(Tokenise(path, ++number, raw));
+    while (std::getline(in, raw)) lines.push_back(TokeniseLine(path, ++number, raw));
 }
 
 void Source::SkipEmpty() {

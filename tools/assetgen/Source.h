@@ -36,6 +36,7 @@ struct Line {
 };
 
 double ParseNumber(const Line& at, const std::string& text, const char* what);
+Line TokeniseLine(const std::string& file, int number, const std::string& raw);
 
 // A whole source file, split into lines. "//" starts a comment outside quotes.
 // Lines inside a grid are fetched raw with TakeRaw, so grid characters are never comments.

@@ -119,7 +119,12 @@ int main(int argc, char** argv) {
     if (args.size() >= 4 && args[0] == "unit") {
         Json::Value frag = RunUnit(args[1], args[2], args[3]);
         frag["source"] = args[3];
-        if (args.size() >= 5) WriteIfChanged(args[4], WriteJson(frag));
+        if (args.size() >= 5) {
+            // always rewritten: its time stamp tells the build this unit is up to date
+            std::ofstream out(args[4], std::ios::binary);
+            out << WriteJson(frag);
+            if (!out) Fail(args[4], 0, "cannot write fragment");
+        }
         if (args.size() >= 6) {
             std::string dep = DepEscape(args[4]) + ":";
             for (auto& f : ReadFiles()) dep += " \\\n  " + DepEscape(fs::absolute(f).string());
