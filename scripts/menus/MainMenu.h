@@ -1,0 +1,28 @@
+// The older title menu: three Buttons (Start, How to play, Quit) highlighted in turn by
+// Up and Down, which also step the music volume; Space chooses; Quit asks for
+// confirmation with Yes and No. Registered but not placed in the game's levels.
+#pragma once
+#include <vector>
+
+#include "logic/MonoBehaviour.h"
+
+class Button;
+class GameObject;
+
+class MainMenu : public Script<MainMenu> {
+ public:
+  void Start() override;
+  void Update() override;
+  void Dump(Json::Value& fields) const override;
+
+  std::vector<Button*> buttons;             // Start, How to play, Quit; not owned
+  std::vector<GameObject*> confirmObjects;  // box, Yes, No; not owned
+  bool dirty = false;        // the highlight needs refreshing
+  bool confirmOpen = false;
+  bool yesSelected = false;
+  int index = 0;             // 1 to 3
+
+ private:
+  void OpenConfirmation();
+  void CloseConfirmation();
+};

@@ -1,0 +1,44 @@
+// Rows at y -81, -141 and -201.
+#include "scripts/menus/Selector.h"
+
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/InputSys.h"
+#include "objects/GameObject.h"
+#include "objects/Level_Manager.h"
+#include "objects/Transform.h"
+#include "scripts/menus/MenuObjects.h"
+
+namespace {
+constexpr float kRowStep = 60.0f;
+}
+
+void Selector::Start() {
+  minY = -201.0f;
+  maxY = -81.0f;
+}
+
+void Selector::Update() {
+  using namespace menukeys;
+  Transform& T = *owner->GetComponent<Transform>();
+  if (IsKeyReleased(kUp) && T.position.y < maxY) {
+    T.position.y += kRowStep;
+    --choice;
+  } else if (IsKeyReleased(kDown) && T.position.y > minY) {
+    T.position.y -= kRowStep;
+    ++choice;
+  }
+  if (IsKeyReleased(kSpace)) {
+    std::printf("pos is %d\n", choice);
+    MenuObjects::TraceChoice(std::to_string(choice));
+    if (choice == 0) RequestLevel("Home_Room");
+    else if (choice == 2) ENGINE->running = false;
+  }
+}
+
+void Selector::Dump(Json::Value& fields) const {
+  fields["minY"] = minY;
+  fields["maxY"] = maxY;
+  fields["choice"] = choice;
+}
