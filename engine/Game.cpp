@@ -14,6 +14,9 @@
 #include "engine/Settings.h"
 #include "engine/StateDump.h"
 #include "engine/WindowsSystem.h"
+#include "graphics/GlDevice.h"
+#include "graphics/Graphics.h"
+#include "graphics/NullDevice.h"
 #include "logic/LogicSystem.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Level_Manager.h"
@@ -42,6 +45,11 @@ void Game::StartUp(const RunOptions& options) {
 
   engine->systems.push_back(window);
   engine->systems.push_back(new InputSys());
+  // Headless runs draw on the null device: no GL at all, everything else as with a window.
+  std::unique_ptr<RenderDevice> device;
+  if (options.headless) device = std::make_unique<NullDevice>();
+  else device = std::make_unique<GlDevice>(window->platform.get());
+  engine->systems.push_back(new Graphics(std::move(device), settings.vsync != 0, settings.levelDir));
   engine->systems.push_back(new Physics());
   // Only the silent output follows the engine clock, so headless and virtual-clock runs
   // use it: a replay or a test then ends every sound on the same frame each time.
@@ -168,6 +176,8 @@ int Game::Run(int argc, char** argv) {
     std::fprintf(stderr, "%s: \"%s\"\n", e.what(), e.name.c_str());
     ExitGame(1);
   }
+  if (!options.screenshotPath.empty() && (!GRAPHICS || !GRAPHICS->WriteScreenshot(options.screenshotPath)))
+    std::fprintf(stderr, "no screenshot written: it needs a window and a drawn frame\n");
   WriteDump();
   std::fflush(stdout);
   ShutDown();

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/WindowsSystem.h"
+#include "graphics/Graphics.h"
 #include "objects/Component.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
@@ -96,6 +97,13 @@ Json::Value StateDump::Build() {
   if (WINDOW) {
     systems["window"]["fullscreen"] = WINDOW->isFullscreen;
     systems["window"]["active"] = ENGINE->windowActive;
+  }
+  if (GRAPHICS) {
+    Json::Value clear(Json::arrayValue);
+    for (float c : GRAPHICS->clearColor) clear.append(c);
+    systems["graphics"]["clearColor"] = clear;
+    systems["graphics"]["worldList"] = static_cast<Json::UInt64>(GRAPHICS->worldList.size());
+    systems["graphics"]["uiList"] = static_cast<Json::UInt64>(GRAPHICS->uiList.size());
   }
   if (LEVELMANAGER) {
     systems["levelRequested"] = LEVELMANAGER->levelRequested;

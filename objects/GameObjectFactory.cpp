@@ -4,6 +4,12 @@
 #include <functional>
 
 #include "engine/Fatal.h"
+#include "graphics/BoxEmitter.h"
+#include "graphics/CircleEmitter.h"
+#include "graphics/ConeEmitter.h"
+#include "graphics/SphereEmitter.h"
+#include "graphics/SpriteRenderer.h"
+#include "graphics/TextRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/JsonRead.h"
@@ -26,6 +32,12 @@ struct PrototypeRow {
 const PrototypeRow kPrototypes[] = {
     {"Transform", [] { return new Transform(); }},
     {"Behaviour", [] { return new Behaviour(); }},
+    {"SpriteRenderer", [] { return new SpriteRenderer(); }},
+    {"TextRenderer", [] { return new TextRenderer(); }},
+    {"CircleEmitter", [] { return new CircleEmitter(); }},
+    {"BoxEmitter", [] { return new BoxEmitter(); }},
+    {"SphereEmitter", [] { return new SphereEmitter(); }},
+    {"ConeEmitter", [] { return new ConeEmitter(); }},
     {"RigidBody", [] { return new RigidBody(); }},
     {"BoxCollider", [] { return new BoxCollider(); }},
     {"CircleCollider", [] { return new CircleCollider(); }},

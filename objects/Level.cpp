@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
+#include "graphics/Graphics.h"
 #include "objects/Component.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -76,6 +77,7 @@ void Level::Load() {
     const Json::Value& color = JsonRead::Object(file, "BG");
     bg = {JsonRead::Float(color, "R"), JsonRead::Float(color, "G"), JsonRead::Float(color, "B"),
           JsonRead::Float(color, "A")};
+    if (GRAPHICS) GRAPHICS->SetClearColor(bg);
   }
   loaded = true;
 }

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
 #include "engine/Message.h"
+#include "graphics/Graphics.h"
 #include "logic/LogicSystem.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -93,6 +94,7 @@ void Level_Manager::SwitchLevel() {
       LOGIC->Initialize();
     }
     StartLevel();
+    if (GRAPHICS) GRAPHICS->SetClearColor(currentLevel->bg);
   }
   // A request made while the switch ran is lost here, as intended.
   levelRequested = false;

@@ -10,7 +10,14 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "graphics/PngFile.h"
+
 namespace fs = std::filesystem;
+
+namespace {
+// The dialogue font's file as its Debian package installs it.
+constexpr const char* kDialogueFontSource = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}  // namespace
 
 FixtureTree::FixtureTree() {
   std::string pattern = (fs::temp_directory_path() / "ostrels-fixture-XXXXXX").string();
@@ -19,6 +26,10 @@ FixtureTree::FixtureTree() {
   Write("data/config.ini",
         "[Setting]\nwindowsX=1280\nwindowsY=720\nfullscreen=0\nLevel_dir=data/\nvsync=1\n");
   fs::create_directories(Path("data/Archetypes"));
+  SetTextureAnim("[]");
+  fs::copy(fs::path(OSTRELS_SOURCE_DIR) / "Shaders", Path("Shaders"), fs::copy_options::recursive);
+  fs::create_directories(Path("data/fonts"));
+  fs::copy_file(std::string(kDialogueFontSource), Path(std::string("data/fonts/") + kDialogueFont));
   WriteLevelList();
   WriteSoundList();
 }
@@ -91,6 +102,24 @@ void FixtureTree::WriteSoundList() const {
     text += std::string(i ? ", " : "") + "\"" + sounds_[i] + "\"";
   text += "]\n";
   Write("data/SoundList.json", text);
+}
+
+void FixtureTree::SetTextureAnim(const std::string& textures, const std::string& animations,
+                                 const std::string& fonts) const {
+  Write("data/TextureAnim.json", "{\n  \"textures\": " + textures + ",\n  \"animations\": " +
+                                     animations + ",\n  \"fonts\": " + fonts + "\n}\n");
+}
+
+std::string FixtureTree::DialogueFontEntry(const std::string& name) {
+  return "{\"name\": \"" + name + "\", \"path\": \"" + kDialogueFont + "\"}";
+}
+
+void FixtureTree::AddTexture(const std::string& file, int width, int height, int channels,
+                             const std::vector<unsigned char>& pixels) const {
+  fs::create_directories(Path("data/textures"));
+  std::string error;
+  if (!PngFile::Write(Path("data/textures/" + file), width, height, channels, pixels, error))
+    throw std::runtime_error(error);
 }
 
 void FixtureTree::WriteLevelList() const {

@@ -29,6 +29,20 @@ class FixtureTree {
   // Removes a file (for bad-data fixtures).
   void Remove(const std::string& relative) const;
 
+  // Every tree has data/TextureAnim.json with three empty lists, Shaders/ copied from the
+  // repository and the dialogue font in data/fonts/ (DejaVu Sans, from its Debian
+  // package), listed nowhere until a test lists it. These rewrite the list; each argument
+  // is the JSON text of one array.
+  void SetTextureAnim(const std::string& textures, const std::string& animations = "[]",
+                      const std::string& fonts = "[]") const;
+  static constexpr const char* kDialogueFont = "DejaVuSans.ttf";
+  // The "fonts" entry naming the dialogue font name.
+  static std::string DialogueFontEntry(const std::string& name);
+  // data/textures/<file>, an 8-bit PNG of width x height pixels (rows top-first;
+  // channels 3 or 4).
+  void AddTexture(const std::string& file, int width, int height, int channels,
+                  const std::vector<unsigned char>& pixels) const;
+
   // A sine tone for sound tests. format: libsndfile's major and subtype bits
   // (SF_FORMAT_WAV | SF_FORMAT_PCM_16 when 0).
   struct Tone {

@@ -1,0 +1,216 @@
+// OpenGL calls of the render device.
+#include "graphics/GlDevice.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr GLsizei kInfoLogBytes = 512;
+
+GLenum Format(PixelChannels channels) {
+  switch (channels) {
+    case 1: return GL_RED;
+    case 3: return GL_RGB;
+    default: return GL_RGBA;
+  }
+}
+
+// The next mipmap level of an 8-bit image: half the size (at least 1), each pixel the
+// rounded mean of the 2 x 2 block above it (clamped at odd edges).
+std::vector<unsigned char> HalfSize(const unsigned char* src, int width, int height, int channels,
+                                    int& halfWidth, int& halfHeight) {
+  halfWidth = width > 1 ? width / 2 : 1;
+  halfHeight = height > 1 ? height / 2 : 1;
+  std::vector<unsigned char> out(static_cast<size_t>(halfWidth) * halfHeight * channels);
+  auto at = [&](int x, int y, int c) {
+    return static_cast<int>(
+        src[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * channels + c]);
+  };
+  for (int y = 0; y < halfHeight; ++y)
+    for (int x = 0; x < halfWidth; ++x)
+      for (int c = 0; c < channels; ++c) {
+        const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                        at(2 * x + 1, 2 * y + 1, c);
+        out[(static_cast<size_t>(y) * halfWidth + x) * channels + c] =
+            static_cast<unsigned char>((sum + 2) / 4);
+      }
+  return out;
+}
+
+}  // namespace
+
+bool GlDevice::CreateContext(bool vsync) {
+  context_ = platform_ && platform_->CreateGLContext(vsync);
+  return context_;
+}
+
+bool GlDevice::LoadEntryPoints(std::string& error) {
+  const GLenum status = glewInit();
+  if (status != GLEW_OK) {
+    error = reinterpret_cast<const char*>(glewGetErrorString(status));
+    return false;
+  }
+  const GLenum pending = glGetError();
+  if (pending != GL_NO_ERROR) {
+    char text[48];
+    std::snprintf(text, sizeof text, "GL error 0x%04X pending", pending);
+    error = text;
+    return false;
+  }
+  return true;
+}
+
+bool GlDevice::CompileShader(ShaderStage stage, const std::string& source, uint32_t& shader,
+                             std::string& log) {
+  shader = glCreateShader(stage == ShaderStage::Vertex ? GL_VERTEX_SHADER : GL_FRAGMENT_SHADER);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok) return true;
+  char info[kInfoLogBytes] = {};
+  glGetShaderInfoLog(shader, kInfoLogBytes, nullptr, info);
+  log = info;
+  return false;
+}
+
+bool GlDevice::LinkProgram(uint32_t vertexShader, uint32_t fragmentShader, uint32_t& program,
+                           std::string& log) {
+  program = glCreateProgram();
+  glAttachShader(program, vertexShader);
+  glAttachShader(program, fragmentShader);
+  glLinkProgram(program);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok) return true;
+  char info[kInfoLogBytes] = {};
+  glGetProgramInfoLog(program, kInfoLogBytes, nullptr, info);
+  log = info;
+  return false;
+}
+
+void GlDevice::CreateQuad(const float (&vertices)[12], const uint32_t (&indices)[6],
+                          uint32_t& vao, uint32_t& vbo, uint32_t& ebo) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ebo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(0);
+}
+
+void GlDevice::SetUnpackAlignment(int alignment) { glPixelStorei(GL_UNPACK_ALIGNMENT, alignment); }
+
+uint32_t GlDevice::UploadTexture(int width, int height, PixelChannels channels,
+                                 const unsigned char* pixels, TextureUse use) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  const GLenum format = Format(channels);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
+               GL_UNSIGNED_BYTE, pixels);
+  if (use == TextureUse::Glyph) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // No mipmaps: a GL_LINEAR minification filter never samples them.
+  } else if (pixels && width > 0 && height > 0) {
+    // The default filter samples mipmaps, so a sprite needs them. They are made here
+    // rather than by glGenerateMipmap: on a software renderer that compiles a blit shader
+    // per pixel format, a tenth of a second each at start-up.
+    std::vector<unsigned char> level(pixels, pixels + static_cast<size_t>(width) * height * channels);
+    int w = width;
+    int h = height;
+    for (GLint n = 1; w > 1 || h > 1; ++n) {
+      int halfW = 0;
+      int halfH = 0;
+      level = HalfSize(level.data(), w, h, channels, halfW, halfH);
+      w = halfW;
+      h = halfH;
+      glTexImage2D(GL_TEXTURE_2D, n, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE,
+                   level.data());
+    }
+  }
+  return texture;
+}
+
+void GlDevice::BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) {
+  glClearColor(clearRgba.r, clearRgba.g, clearRgba.b, clearRgba.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glClearDepth(1.0);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glEnable(GL_TEXTURE_2D);
+  EnableBlending();
+  glViewport(0, 0, viewportWidth, viewportHeight);
+}
+
+void GlDevice::EnableBlending() {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void GlDevice::UseProgram(uint32_t program) {
+  program_ = program;
+  glUseProgram(program);
+}
+
+int GlDevice::Location(const char* name) const { return glGetUniformLocation(program_, name); }
+
+void GlDevice::SetMatrix(const char* name, const glm::mat4& value) {
+  glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+void GlDevice::SetVec4(const char* name, const glm::vec4& value) {
+  glUniform4f(Location(name), value.x, value.y, value.z, value.w);
+}
+
+void GlDevice::SetVec2(const char* name, const glm::vec2& value) {
+  glUniform2f(Location(name), value.x, value.y);
+}
+
+void GlDevice::SetSampler(const char* name, int unit) { glUniform1i(Location(name), unit); }
+
+void GlDevice::BindTexture(uint32_t texture) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void GlDevice::DrawQuad(uint32_t vao, uint32_t vbo, uint32_t ebo) {
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlDevice::Present() {
+  if (platform_) platform_->SwapBuffers();
+}
+
+bool GlDevice::ReadBackBuffer(int width, int height, std::vector<unsigned char>& rgba) {
+  if (!context_ || width <= 0 || height <= 0) return false;
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<unsigned char> bottomUp(row * static_cast<size_t>(height));
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  // GL rows start at the bottom; image files start at the top.
+  rgba.resize(bottomUp.size());
+  for (int y = 0; y < height; ++y)
+    std::copy_n(bottomUp.data() + row * static_cast<size_t>(height - 1 - y), row,
+                rgba.data() + row * static_cast<size_t>(y));
+  return glGetError() == GL_NO_ERROR;
+}

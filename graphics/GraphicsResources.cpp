@@ -1,0 +1,202 @@
+// The resource tables of Graphics: "TextureAnim.json" with its fonts (FreeType, glyphs of
+// codes 0 to 127 at 100 pixels), textures (SOIL) and sprite-sheet animations.
+#include <SOIL/SOIL.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Fatal.h"
+#include "graphics/Graphics.h"
+#include "objects/JsonRead.h"
+
+namespace {
+
+using J = JsonRead;
+
+constexpr int kFirstGlyph = 0;
+constexpr int kLastGlyph = 127;  // all game text is 7-bit ASCII
+
+// The bitmap's rows top-first and tightly packed (FreeType may pad rows or store them
+// bottom-up).
+std::vector<unsigned char> PackedRows(const FT_Bitmap& bitmap) {
+  const int width = static_cast<int>(bitmap.width);
+  const int rows = static_cast<int>(bitmap.rows);
+  const int pitch = bitmap.pitch < 0 ? -bitmap.pitch : bitmap.pitch;
+  std::vector<unsigned char> out(static_cast<size_t>(width) * static_cast<size_t>(rows));
+  for (int y = 0; y < rows; ++y) {
+    const int source = bitmap.pitch < 0 ? rows - 1 - y : y;
+    std::copy_n(bitmap.buffer + static_cast<ptrdiff_t>(source) * pitch, width,
+                out.data() + static_cast<size_t>(y) * static_cast<size_t>(width));
+  }
+  return out;
+}
+
+}  // namespace
+
+void Graphics::LoadResources() {
+  const std::string path = dataDir_ + "TextureAnim.json";
+  Json::Value list;
+  std::string error;
+  switch (J::ParseFile(path, list, error)) {
+    case J::FileResult::CannotOpen:
+      FatalCheck("!file.fail()", "Graphics", path, "cannot open the texture, animation and font list");
+    case J::FileResult::Unparsable:
+      FatalCheck("!file.fail()", "Graphics", path, error);
+    case J::FileResult::Ok:
+      break;
+  }
+  J::Source source(path);
+  if (!list.isObject()) FatalCheck("root.isObject()", "Graphics", path, "not a JSON object");
+  // Fonts first: they set the unpack alignment the texture uploads rely on.
+  LoadFontList(list, dataDir_);
+  LoadTextureList(list, dataDir_);
+  LoadAnimationList(list);
+}
+
+void Graphics::LoadFontList(const Json::Value& list, const std::string& dir) {
+  for (const Json::Value& f : J::Array(list, "fonts"))
+    LoadFont(dir + "fonts/" + J::String(f, "path"), J::String(f, "name"));
+}
+
+void Graphics::LoadTextureList(const Json::Value& list, const std::string& dir) {
+  for (const Json::Value& t : J::Array(list, "textures"))
+    LoadTexture(dir + "textures/" + J::String(t, "path"), J::String(t, "name"), J::Bool(t, "rgba"));
+}
+
+void Graphics::LoadAnimationList(const Json::Value& list) {
+  for (const Json::Value& a : J::Array(list, "animations")) {
+    AddAnimation(J::String(a, "name"), J::String(a, "tex"), J::Int(a, "framesX"),
+                 J::Int(a, "framesY"), J::Int(a, "start"), J::Int(a, "numframes"));
+  }
+}
+
+bool Graphics::LoadTexture(const std::string& path, const std::string& name, bool rgba) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::printf("Failed to load texture: %s\nUnable to open file\n", path.c_str());
+    return false;
+  }
+  // The image is decoded with the channel count its upload declares, so GL never reads
+  // past the pixels when a file and its "rgba" flag disagree.
+  const int wanted = rgba ? 4 : 3;
+  if (!device_->WantsPixels()) {
+    // Nothing is uploaded without a GPU: the file only has to be there.
+    std::printf("[%s] Loaded from : %s\n", name.c_str(), path.c_str());
+    textureTable[name] = device_->UploadTexture(0, 0, wanted, nullptr, TextureUse::Sprite);
+    return true;
+  }
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
+                                         std::istreambuf_iterator<char>());
+  file.close();
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = SOIL_load_image_from_memory(
+      bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, wanted);
+  if (!pixels) {
+    std::printf("Failed to load texture: %s\n%s\n", path.c_str(), SOIL_last_result());
+    return false;
+  }
+  std::printf("[%s] Loaded from : %s\n", name.c_str(), path.c_str());
+  if (channels != wanted) {
+    std::printf("[%s] %s has %d channels; read as %d (\"rgba\" is %s)\n", name.c_str(),
+                path.c_str(), channels, wanted, rgba ? "true" : "false");
+  }
+  textureTable[name] = device_->UploadTexture(width, height, wanted, pixels, TextureUse::Sprite);
+  SOIL_free_image_data(pixels);
+  return true;
+}
+
+void Graphics::AddAnimation(const std::string& name, const std::string& tex, int framesX,
+                            int framesY, int start, int numframes) {
+  auto atLeastOne = [&](const char* key, int value) {
+    if (value >= 1) return value;
+    std::printf("%s: animation \"%s\": \"%s\" %d read as 1\n", J::CurrentSource().c_str(),
+                name.c_str(), key, value);
+    return 1;
+  };
+  auto a = std::make_unique<Animation>();
+  a->texture = tex;
+  a->framesX = atLeastOne("framesX", framesX);
+  a->framesY = atLeastOne("framesY", framesY);
+  a->cellWidth = 1.0f / static_cast<float>(a->framesX);
+  a->cellHeight = 1.0f / static_cast<float>(a->framesY);
+  a->start = start;
+  a->numframes = numframes;
+  animationTable[name] = std::move(a);
+}
+
+bool Graphics::LoadFont(const std::string& path, const std::string& name) {
+  FT_Library library;
+  if (FT_Init_FreeType(&library)) {
+    std::printf("ERROR::FREETYPE: Could not init FreeType Library\n");
+    return false;
+  }
+  FT_Face face;
+  if (FT_New_Face(library, path.c_str(), 0, &face)) {
+    std::printf("ERROR::FREETYPE: Failed to load font\n");
+    FT_Done_FreeType(library);
+    return false;
+  }
+  fontPixelSize = 100;
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(fontPixelSize));
+  std::printf("Freetype loaded\n");
+  device_->SetUnpackAlignment(1);
+  std::map<unsigned char, Glyph>& glyphs = fontTable[name];
+  for (int c = kFirstGlyph; c <= kLastGlyph; ++c) {
+    if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER)) {
+      std::printf("ERROR::FREETYTPE: Failed to load%c\n", static_cast<char>(c));
+      continue;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    Glyph g;
+    const bool packed = bitmap.pitch == static_cast<int>(bitmap.width);
+    const std::vector<unsigned char> rows =
+        packed || !device_->WantsPixels() ? std::vector<unsigned char>() : PackedRows(bitmap);
+    g.textureId = device_->UploadTexture(static_cast<int>(bitmap.width),
+                                         static_cast<int>(bitmap.rows), 1,
+                                         packed ? bitmap.buffer : rows.data(), TextureUse::Glyph);
+    g.width = static_cast<int>(bitmap.width);
+    g.height = static_cast<int>(bitmap.rows);
+    g.bearingX = slot->bitmap_left;
+    g.bearingY = slot->bitmap_top;
+    g.advance = static_cast<int>(slot->advance.x);
+    glyphs.emplace(static_cast<unsigned char>(c), g);
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  return true;
+}
+
+uint32_t Graphics::TextureName(const std::string& name) const {
+  auto found = textureTable.find(name);
+  return found == textureTable.end() ? 0 : found->second;
+}
+
+Animation* Graphics::FindAnimation(const std::string& name) {
+  auto [entry, inserted] = animationTable.try_emplace(name);
+  if (!entry->second && inserted) {
+    std::printf("Graphics: no animation \"%s\" in TextureAnim.json; what uses it is not drawn\n",
+                name.c_str());
+  }
+  return entry->second.get();
+}
+
+const Glyph* Graphics::FindGlyph(const std::string& font, unsigned char c) const {
+  if (c > kLastGlyph) return nullptr;
+  auto f = fontTable.find(font);
+  if (f == fontTable.end()) return nullptr;
+  auto g = f->second.find(c);
+  return g == f->second.end() ? nullptr : &g->second;
+}
+
+float Graphics::CharWidth(const std::string& font, unsigned char c, float scale) const {
+  const Glyph* g = FindGlyph(font, c);
+  if (!g) return 0.0f;
+  return static_cast<float>(static_cast<unsigned>(g->advance >> 6)) * scale;
+}
