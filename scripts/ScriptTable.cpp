@@ -1,7 +1,10 @@
 // The game's scripts by registered name, in declaration order. Level files name scripts
 // by these names; several differ from their class names ("Proto_Player" is
 // PlayerBehaviour). Each chapter adds the rows of the scripts it builds.
+#include "graphics/Camera.h"
+#include "graphics/RenderManager.h"
 #include "logic/ScriptRegistry.h"
+#include "objects/LevelTransitor.h"
 #include "scripts/menus/Button.h"
 #include "scripts/menus/Credits.h"
 #include "scripts/menus/HowToPlay.h"
@@ -15,6 +18,13 @@
 #include "scripts/menus/Selector.h"
 #include "scripts/menus/SplashScreen.h"
 #include "scripts/player/PlayerBehaviour.h"
+#include "scripts/rooms/Home_Data.h"
+#include "scripts/rooms/Home_Somnel.h"
+#include "scripts/rooms/Room_ChangeClothes.h"
+#include "scripts/rooms/Room_Clock.h"
+#include "scripts/rooms/Room_Exit.h"
+#include "scripts/rooms/Room_WashUp.h"
+#include "scripts/rooms/TV_event.h"
 
 namespace {
 
@@ -27,19 +37,29 @@ MonoBehaviour* Make() {
 
 const std::vector<ScriptRow>& GameScriptTable() {
   static const std::vector<ScriptRow> table = {
+      {"Proto_Player", Make<PlayerBehaviour>},
       {"Selector", Make<Selector>},
       {"PauseMenu", Make<PauseMenu>},
       {"PauseButton", Make<Button>},
+      {"Render_Manager", Make<RenderManager>},
+      {"Room_ChangeClothes", Make<Room_ChangeClothes>},
       {"Main_Menu", Make<MainMenu>},
+      {"Room_Exit", Make<Room_Exit>},
+      {"Room_WashUp", Make<Room_WashUp>},
+      {"Room_Clock", Make<Room_Clock>},
       {"SplashScreen", Make<SplashScreen>},
       {"HowToPlay", Make<HowToPlay>},
+      {"Camera", Make<Camera>},
+      {"LevelTransition", Make<LevelTransitor>},
+      {"Home_Data", Make<Home_Data>},
       {"MenuButton", Make<MenuButton>},
       {"MenuSteps", Make<MenuSteps>},
       {"New_Main_Menu", Make<NewMainMenu>},
       {"New_Pause_Menu", Make<NewPauseMenu>},
       {"OptionMenu", Make<OptionMenu>},
+      {"TV_Event", Make<TV_event>},
+      {"Home_Manager", Make<Home_Somnel>},
       {"CreditsMenu", Make<Credits>},
-      {"Proto_Player", Make<PlayerBehaviour>},
   };
   return table;
 }

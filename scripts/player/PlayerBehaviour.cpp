@@ -1,42 +1,435 @@
+// The hero: walking, footsteps, pause, room exits, music and the per-room rules, and the
+// clone mechanic (spawn, switch, walk, timer, despawn).
 #include "scripts/player/PlayerBehaviour.h"
 
+#include <cstdio>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/InputSys.h"
+#include "graphics/Graphics.h"
 #include "graphics/SpriteRenderer.h"
+#include "logic/Behaviour.h"
+#include "logic/LogicSystem.h"
 #include "objects/GameObject.h"
+#include "objects/LevelTransitor.h"
+#include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "physics/BoxCollider.h"
+#include "physics/Physics.h"
 #include "physics/RigidBody.h"
 #include "sound/SoundComponent.h"
+#include "sound/SoundSystem.h"
 
-void PlayerBehaviour::Update() {}
-void PlayerBehaviour::Start() {}
-void PlayerBehaviour::OnCollisionEnter(GameObject* other) { (void)other; }
-void PlayerBehaviour::OnLevelStart() {}
-void PlayerBehaviour::OnLevelEnd() {}
-void PlayerBehaviour::SetControllable(bool on) { controllable = on; }
-void PlayerBehaviour::Walk(int direction) { (void)direction; }
-void PlayerBehaviour::ResetToStart() {}
-void PlayerBehaviour::CancelClone() {}
-void PlayerBehaviour::DespawnClone() {}
-void PlayerBehaviour::ChooseLevelMusic() {}
-void PlayerBehaviour::SwitchControl() {}
-void PlayerBehaviour::SpawnClone() {}
-void PlayerBehaviour::MoveClone() {}
-void PlayerBehaviour::StepCloneTimer() {}
-void PlayerBehaviour::CopyComponentsTo(GameObject* target) { (void)target; }
-void PlayerBehaviour::PlaceTick() {}
-void PlayerBehaviour::MovePlayer() {}
+namespace {
+
+// A level-name test: the name contains one of `contains` or equals one of `equals`.
+struct NameRule {
+  std::vector<const char*> contains;
+  std::vector<const char*> equals;
+  // Names containing one of these never match (checked only when the rule would).
+  std::vector<const char*> unless = {};
+
+  bool Matches(const std::string& level) const {
+    bool hit = false;
+    for (const char* part : contains) hit = hit || level.find(part) != std::string::npos;
+    for (const char* whole : equals) hit = hit || level == whole;
+    for (const char* part : unless) hit = hit && level.find(part) == std::string::npos;
+    return hit;
+  }
+};
+
+// Rooms where the clone key does nothing (room scripts may allow it later).
+const NameRule kNoClone = {{"Home", "ClassRoom", "School_Floor_2"},
+                           {"Courtyard_After", "School_Floor_1_After", "VentRoom_After",
+                            "School_Basement_somnel"}};
+
+// Rooms of the waking world walk on "Footsteps.wav"; dreams on "SomnelFootsteps.wav".
+const NameRule kWakingSteps = {{"Home"}, {"ClassRoom", "Library_1", "Library_2", "Library_3"}};
+
+struct MusicRow {
+  NameRule rule;
+  const char* music;
+  bool chime;  // "awake chime.wav" twice, at once, before the music
+};
+
+// The first matching row picks the room's music; the last matches everything.
+const MusicRow kMusic[] = {
+    {{{}, {"Home_Living_Somnel", "Courtyard_After", "School_Floor_1_After",
+           "School_Floor_2_After", "ClassRoom_somnel_After", "School_Basement_somnel"}},
+     "FinalSomnel.wav", false},
+    {{{}, {"Home_Living_Somnel_End"}}, "Happy ending.wav", false},
+    {{{"Home"}, {}}, "Home BGM BEST.wav", false},
+    {{{}, {"ClassRoom"}}, "School Ambience.wav", true},
+    {{{"_Somnel"}, {}}, "Somnel BGM 1.wav", false},
+    {{{"Library"}, {}, {"Library_basement", "Roof"}}, "Library1.wav", false},
+    {{{""}, {}}, "Somnel BGM 1.wav", false},
+};
+
+// Rooms with a door that opens as the hero leaves, and its still picture when closed.
+struct DoorRow {
+  const char* level;
+  const char* door;
+};
+const DoorRow kDoors[] = {
+    {"ClassRoom_somnel", "Classroom_Door_Left"},
+    {"School_Floor_2_After", "Right Door"},
+};
+constexpr const char* kDoorClosed = "Classroom_Somnel_FrontDoor";
+constexpr const char* kDoorOpening = "door_open_s";
+
+constexpr const char* kExitPrefix = "Room Exitor";
+// "Room Exitor " and then the level name.
+constexpr size_t kExitLevelStart = 12;
+
+// The level named by a room exit, or "" when the name is too short to hold one.
+std::string ExitLevel(const std::string& exitName) {
+  return exitName.size() > kExitLevelStart ? exitName.substr(kExitLevelStart) : std::string();
+}
+
+}  // namespace
+
+bool PlayerBehaviour::CloneAllowedIn(const std::string& level) { return !kNoClone.Matches(level); }
+
+std::string PlayerBehaviour::FootstepsIn(const std::string& level) {
+  return kWakingSteps.Matches(level) ? "Footsteps.wav" : "SomnelFootsteps.wav";
+}
+
+std::string PlayerBehaviour::MusicOf(const std::string& level, bool& chime) {
+  for (const MusicRow& row : kMusic) {
+    if (!row.rule.Matches(level)) continue;
+    chime = row.chime;
+    return row.music;
+  }
+  chime = false;
+  return "";
+}
+
 bool PlayerBehaviour::IsCloneCopy() const { return owner && owner->name == "Player_Clone"; }
 Transform* PlayerBehaviour::OwnTransform() const { return owner->GetComponent<Transform>(); }
 SpriteRenderer* PlayerBehaviour::OwnSprite() const { return owner->GetComponent<SpriteRenderer>(); }
 RigidBody* PlayerBehaviour::OwnBody() const { return owner->GetComponent<RigidBody>(); }
 BoxCollider* PlayerBehaviour::OwnBox() const { return owner->GetComponent<BoxCollider>(); }
 SoundComponent* PlayerBehaviour::OwnSound() const { return owner->GetComponent<SoundComponent>(); }
-GameObject* PlayerBehaviour::Partner(GameObject*& cache, const char* name, const char* use) {
-  (void)name;
-  (void)use;
+
+GameObject* PlayerBehaviour::Partner(GameObject*& cache, const char* name, bool report,
+                                     const char* use) {
+  if (!cache) cache = FindObject(name);
+  if (!cache && report && reportedMissing_.insert(name).second) {
+    std::printf("PlayerBehaviour: no object \"%s\" in level \"%s\"; %s\n", name,
+                CurrentLevelName().c_str(), use);
+  }
   return cache;
 }
-void PlayerBehaviour::StopBody(GameObject* object) { (void)object; }
+
+SpriteRenderer* PlayerBehaviour::PartnerSprite(GameObject*& cache, const char* name, bool report,
+                                               const char* use) {
+  GameObject* object = Partner(cache, name, report, use);
+  return object ? object->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+LevelTransitor* PlayerBehaviour::Transitor(bool report, const char* use) {
+  GameObject* object = Partner(levelTransitor, "LevelTransitor", report, use);
+  if (!object) return nullptr;
+  auto* script = GetScript<LevelTransitor>(object);
+  if (!script && report && reportedMissing_.insert("LevelTransition script").second) {
+    std::printf("PlayerBehaviour: \"LevelTransitor\" in level \"%s\" has no LevelTransition "
+                "script; %s\n",
+                CurrentLevelName().c_str(), use);
+  }
+  return script;
+}
+
+GameObject* PlayerBehaviour::RoomDoor() {
+  for (const DoorRow& row : kDoors)
+    if (CurrentLevelName() == row.level) return FindObject(row.door);
+  return nullptr;
+}
+
+
+namespace {
+
+// The arrow keys in the order that decides when several are held, with the velocity
+// change per step (not scaled by time) and the walks they show.
+struct Way {
+  uint16_t key;
+  glm::vec2 push;  // world units per second, added once per 1/60 s step
+  const char* hero;
+  const char* clone;
+  int mirror;  // 1: flipX set, 0: flipX cleared, -1: left as it is
+};
+const Way kWays[] = {
+    {PlayerBehaviour::kLeft, {-30.0f, 0.0f}, "player_side", "clone_side", 1},
+    {PlayerBehaviour::kRight, {30.0f, 0.0f}, "player_side", "clone_side", 0},
+    {PlayerBehaviour::kUp, {0.0f, 30.0f}, "player_back", "clone_back", -1},
+    {PlayerBehaviour::kDown, {0.0f, -30.0f}, "player_front", "clone_front", -1},
+};
+// A release poll latches only the keys it reaches, so the order of each test is fixed.
+constexpr uint16_t kArmingOrder[] = {PlayerBehaviour::kLeft, PlayerBehaviour::kRight,
+                                     PlayerBehaviour::kUp, PlayerBehaviour::kDown};
+constexpr uint16_t kStopOrder[] = {PlayerBehaviour::kDown, PlayerBehaviour::kUp,
+                                   PlayerBehaviour::kLeft, PlayerBehaviour::kRight};
+
+// The first held arrow (index into kWays), or -1.
+int HeldWay() {
+  for (int i = 0; i < 4; ++i)
+    if (IsKeyDown(kWays[i].key)) return i;
+  return -1;
+}
+
+template <size_t N>
+bool AnyReleased(const uint16_t (&keys)[N]) {
+  for (uint16_t key : keys)
+    if (IsKeyReleased(key)) return true;
+  return false;
+}
+
+// A held direction keeps its animation running instead of restarting it.
+void StepWay(const Way& way, RigidBody* body, SpriteRenderer* sprite, const std::string& walk) {
+  body->velocity += way.push;
+  if (sprite->GetName() != walk) sprite->SetTexture(walk, true);
+  if (way.mirror >= 0) sprite->flipX = way.mirror == 1;
+  sprite->play = true;
+}
+
+bool Contains(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+void PlayerBehaviour::Start() {
+  // The clone's copy arrives through the pending slot unstarted; starting it would undo
+  // its freeze, and it would walk the clone as a second hero.
+  if (IsCloneCopy()) return;
+  transform = OwnTransform();
+  homePosition = transform->position;
+  inputArmed = false;
+  controllable = true;
+  footstepsStopped = true;
+  movementEnabled = true;
+  cloneActive = false;
+  shrinkFactor = 1.5f;
+  colliderLift = 30.0f;
+  controllingPlayer = true;
+  frozen = false;
+  clone = nullptr;
+  cloneTime = 0.0f;
+  cloneDuration = 15.0f;
+  returningFromPause = false;
+  playerName = owner->name;
+
+  levelTransitor = FindObject("LevelTransitor");
+  cloneTimerObject = FindObject("Clone Timer");
+  cloneTickObject = FindObject("Clone_Tick");
+  if (cloneTickObject) {
+    // Eight cells over the clone's life.
+    SpriteRenderer* tick = cloneTickObject->GetComponent<SpriteRenderer>();
+    tick->frameTime = cloneDuration * 0.125f;
+    tick->loop = false;
+  }
+  const std::string& level = CurrentLevelName();
+  cloneAllowed = CloneAllowedIn(level);
+  footstepSound = FootstepsIn(level);
+  if (level != "ClassRoom") ChooseLevelMusic();
+}
+
+void PlayerBehaviour::Update() {
+  // The clone's copy never acts: the hero's own script reads every key, whichever body
+  // is controlled (the copy's controllable is never updated).
+  if (frozen) return;
+  if (!inputArmed && AnyReleased(kArmingOrder)) {
+    inputArmed = true;
+    return;
+  }
+  if (IsKeyReleased(kEscape)) {
+    if (!controllable) return;
+    OwnSound()->Pause();
+    returningFromPause = true;
+    // The return from the menu must not fade.
+    if (LevelTransitor* fade = Transitor(true, "the pause needs no fade")) fade->skipLevelStart = true;
+    RequestLevel("PauseMenu");
+  }
+  if (!controllable || !inputArmed) return;
+  if (controllingPlayer && movementEnabled) MovePlayer();
+  if ((IsKeyReleased(kSpace) || IsKeyReleased(kKeyC)) && cloneAllowed && movementEnabled)
+    SwitchControl();
+  if (clone && cloneActive && !controllingPlayer && movementEnabled) MoveClone();
+  if (cloneActive) StepCloneTimer();
+}
+
+void PlayerBehaviour::HeroStep(int direction, const std::string& suffix) {
+  const Way& way = kWays[direction];
+  StepWay(way, OwnBody(), OwnSprite(), way.hero + suffix);
+  if (footstepsStopped) {
+    OwnSound()->PlaySound(footstepSound);
+    footstepsStopped = false;
+  }
+}
+
+void PlayerBehaviour::HeroStop() {
+  SpriteRenderer* sprite = OwnSprite();
+  sprite->RestartAnimation();
+  sprite->play = false;
+  OwnSound()->Stop();
+  footstepsStopped = true;
+}
+
+void PlayerBehaviour::MovePlayer() {
+  const std::string suffix = Contains(OwnSprite()->GetName(), "_sleepwear") ? "_sleepwear" : "";
+  const int way = HeldWay();
+  if (way >= 0) HeroStep(way, suffix);
+  else HeroStop();
+  // Releasing any arrow stops the hero at once.
+  if (AnyReleased(kStopOrder)) OwnBody()->velocity = glm::vec2(0.0f);
+}
+
+void PlayerBehaviour::Walk(int direction) {
+  if (direction >= kWalkLeft && direction <= kWalkDown) {
+    HeroStep(direction, Contains(OwnSprite()->GetName(), "sleepwear") ? "_sleepwear" : "");
+  } else if (direction == kWalkStop) {
+    OwnBody()->velocity = glm::vec2(0.0f);
+    HeroStop();
+  }
+}
+
+void PlayerBehaviour::ResetToStart() {
+  SpriteRenderer* sprite = OwnSprite();
+  sprite->SetTexture("player_side", true);
+  sprite->flipX = true;
+  controllable = true;
+  OwnTransform()->position = homePosition;
+  OwnBody()->position = glm::vec2(homePosition.x, homePosition.y);
+}
+
+void PlayerBehaviour::SetControllable(bool on) {
+  controllable = on;
+  SpriteRenderer* warning =
+      PartnerSprite(cloneTimerObject, "Clone Timer", cloneActive, "no last-seconds warning");
+  SpriteRenderer* tick =
+      PartnerSprite(cloneTickObject, "Clone_Tick", cloneActive, "the countdown is not shown");
+  if (on) {
+    if (clone && cloneActive) {
+      clone->GetComponent<SoundComponent>()->Resume();
+      if (warning && warning->visible) warning->play = true;
+    }
+    if (tick) tick->play = true;
+    return;
+  }
+  SpriteRenderer* sprite = OwnSprite();
+  sprite->RestartAnimation();
+  sprite->play = false;
+  OwnSound()->Stop();
+  OwnBody()->velocity = glm::vec2(0.0f);
+  if (clone) {
+    clone->GetComponent<RigidBody>()->velocity = glm::vec2(0.0f);
+    SpriteRenderer* cloneSprite = clone->GetComponent<SpriteRenderer>();
+    cloneSprite->RestartAnimation();
+    cloneSprite->play = false;
+    if (cloneActive) {
+      clone->GetComponent<SoundComponent>()->Pause();
+      if (warning && warning->visible) warning->play = false;
+    }
+  }
+  if (tick) tick->play = false;
+}
+
+void PlayerBehaviour::OnCollisionEnter(GameObject* other) {
+  if (IsCloneCopy()) return;
+  if (!Contains(other->name, kExitPrefix)) {
+    OwnBody()->force = glm::vec2(0.0f);
+    return;
+  }
+  // A name too short to hold a level requests "", which the level manager drops.
+  const std::string level = ExitLevel(other->name);
+  if (clone) clone->GetComponent<SoundComponent>()->Stop();
+  OwnSound()->Stop();
+  OwnBody()->velocity = glm::vec2(0.0f);
+  // The door's own sound.
+  if (SoundComponent* door = other->FindComponent<SoundComponent>()) door->Play();
+  LevelTransitor* fade = Transitor(true, "room exits change room without a fade");
+  if (!fade) {
+    RequestLevel(level);
+    return;
+  }
+  fade->StartTransition(level);
+  movementEnabled = false;
+  OwnSprite()->play = false;
+  if (GameObject* door = RoomDoor()) {
+    SpriteRenderer* picture = door->GetComponent<SpriteRenderer>();
+    picture->SetTexture(kDoorOpening, true);
+    picture->play = true;
+    picture->loop = false;
+    picture->frameTime = 0.1f;
+    if (CurrentLevelName() == "ClassRoom_somnel") std::printf("here\n");
+  }
+}
+
+void PlayerBehaviour::OnLevelStart() {
+  if (IsCloneCopy()) return;
+  if (GameObject* door = RoomDoor()) door->GetComponent<SpriteRenderer>()->SetTexture(kDoorClosed, false);
+  if (returningFromPause) {
+    // Back from the menu: nothing moves, the music and the clone carry on.
+    if (clone && cloneActive) {
+      clone->GetComponent<SoundComponent>()->Resume();
+      if (SpriteRenderer* tick = PartnerSprite(cloneTickObject, "Clone_Tick", true,
+                                               "the countdown is not shown"))
+        tick->play = true;
+    }
+    returningFromPause = false;
+    return;
+  }
+  // Arrows held while entering do nothing until one is released.
+  inputArmed = false;
+  OwnSprite()->play = false;
+  if (CurrentLevelName() != "ClassRoom") ChooseLevelMusic();
+}
+
+void PlayerBehaviour::OnLevelEnd() {
+  if (IsCloneCopy()) return;
+  SpriteRenderer* sprite = OwnSprite();
+  if (returningFromPause) {
+    if (clone && cloneActive) {
+      clone->GetComponent<SoundComponent>()->Pause();
+      if (SpriteRenderer* tick = PartnerSprite(cloneTickObject, "Clone_Tick", true,
+                                               "the countdown is not shown"))
+        tick->play = false;
+    }
+  } else {
+    // Step back from the exit and turn round, so that the hero stands clear of it when
+    // the room is entered again.
+    Transform* t = OwnTransform();
+    const std::string walk = sprite->GetName();
+    const bool outfit = Contains(walk, "_new");
+    if (Contains(walk, "_back")) {
+      t->position.y -= 50.0f;
+      sprite->SetTexture(outfit ? "player_front_new" : "player_front", true);
+    } else if (Contains(walk, "_front")) {
+      t->position.y += 50.0f;
+      sprite->SetTexture(outfit ? "player_back_new" : "player_back", true);
+    } else {
+      t->position.x += sprite->flipX ? 50.0f : -50.0f;
+    }
+    OwnBody()->position = glm::vec2(t->position.x, t->position.y);
+    sprite->flipX = !sprite->flipX;
+    DespawnClone();
+  }
+  sprite->RestartAnimation();
+  sprite->play = false;
+  movementEnabled = true;
+}
+
+void PlayerBehaviour::ChooseLevelMusic() {
+  bool chime = false;
+  const std::string music = MusicOf(CurrentLevelName(), chime);
+  if (chime) {
+    // Twice at once: the two plays overlap.
+    OwnSound()->PlaySound("awake chime.wav");
+    OwnSound()->PlaySound("awake chime.wav");
+  }
+  if (SOUND) SOUND->PlayMusic(music);
+}
+
 void PlayerBehaviour::Dump(Json::Value& fields) const {
   fields["controllable"] = controllable;
   fields["movementEnabled"] = movementEnabled;
@@ -45,4 +438,207 @@ void PlayerBehaviour::Dump(Json::Value& fields) const {
   fields["cloneTime"] = cloneTime;
   fields["cloneAllowed"] = cloneAllowed;
   fields["inputArmed"] = inputArmed;
+  fields["frozen"] = frozen;
+  fields["returningFromPause"] = returningFromPause;
+  fields["footstepsStopped"] = footstepsStopped;
+  fields["footstepSound"] = footstepSound;
+  fields["homePosition"] = Transform::Vec3Value(homePosition);
+}
+
+// ---- The clone -------------------------------------------------------------------
+
+void PlayerBehaviour::SetCloneDepth(float z) {
+  Transform* t = clone->GetComponent<Transform>();
+  if (t->position.z == z) return;
+  t->position.z = z;
+  if (GRAPHICS) GRAPHICS->SortDrawLists();
+}
+
+void PlayerBehaviour::CopyComponentsTo(GameObject* target) {
+  for (Component* component : owner->components) {
+    Component* copy = nullptr;
+    if (component->ID == ComponentType::Behaviour) {
+      // Scripts run right now: the copy joins the logic system after this step.
+      auto* behaviour = static_cast<Behaviour*>(component->CloneDetached());
+      if (behaviour->script) behaviour->script->owner = target;
+      PENDING_BEHAVIOUR = behaviour;
+      copy = behaviour;
+    } else {
+      // Sprites join the draw lists here; bodies and boxes are filed below.
+      copy = component->Clone();
+    }
+    target->AddComponent(copy);
+    if (component->ID == ComponentType::RigidBody && PHYSICS)
+      PHYSICS->AddBody(static_cast<RigidBody*>(copy));
+    if (component->ID == ComponentType::BoxCollider && PHYSICS)
+      PHYSICS->AddCollider(static_cast<BoxCollider*>(copy));
+  }
+}
+
+void PlayerBehaviour::SwitchControl() {
+  controllingPlayer = !controllingPlayer;
+  SpriteRenderer* sprite = OwnSprite();
+  sprite->play = false;
+  sprite->RestartAnimation();
+  Transform* me = OwnTransform();
+  // The controlled body is drawn in front of the other.
+  const float towardsHero = controllingPlayer ? 0.1f : -0.1f;
+  if (cloneActive && clone) {
+    // Both stand still until the camera has reached the newly controlled body.
+    movementEnabled = false;
+    clone->GetComponent<Transform>()->position.z -= towardsHero;
+    SpriteRenderer* cloneSprite = clone->GetComponent<SpriteRenderer>();
+    cloneSprite->play = false;
+    cloneSprite->RestartAnimation();
+    clone->GetComponent<RigidBody>()->velocity = glm::vec2(0.0f);
+    me->position.z += towardsHero;
+    ENGINE->Trace("clone", "switch");
+  } else {
+    SpawnClone();
+    me->position.z += 0.1f;
+    clone->GetComponent<RigidBody>()->velocity = glm::vec2(0.0f);
+  }
+  OwnBody()->velocity = glm::vec2(0.0f);
+}
+
+void PlayerBehaviour::SpawnClone() {
+  if (cloneActive) return;
+  Transform* me = OwnTransform();
+  BoxCollider* box = OwnBox();
+  me->scale.x /= shrinkFactor;
+  me->scale.y /= shrinkFactor;
+  box->box.size /= shrinkFactor;
+  const glm::vec2 here(me->position.x, me->position.y);
+  if (!clone) {
+    // Made once per level and kept: later spawns show the same object again.
+    clone = CreateObject("Player_Clone");
+    CopyComponentsTo(clone);
+    RigidBody* body = clone->GetComponent<RigidBody>();
+    body->position = here;
+    body->previousPosition = here;
+    clone->GetComponent<SpriteRenderer>()->SetTexture("clone_front", true);
+    clone->GetComponent<BoxCollider>()->box.offset.y += colliderLift;
+    SetCloneDepth(me->position.z + 0.05f);
+    if (auto* copy = GetScript<PlayerBehaviour>(clone)) copy->frozen = true;
+  } else {
+    RigidBody* body = clone->GetComponent<RigidBody>();
+    body->position = here;
+    body->previousPosition = here;
+    // The parked Transform would otherwise show the clone at the start position for the
+    // frame drawn before the next physics step.
+    Transform* t = clone->GetComponent<Transform>();
+    t->position.x = here.x;
+    t->position.y = here.y;
+    for (Component* component : clone->components) component->active = true;
+    SetCloneDepth(me->position.z);
+  }
+  // The appearing sound, then the ticking, which stays the component's channel.
+  SoundComponent* voice = clone->GetComponent<SoundComponent>();
+  voice->PlaySound("CloneSound1.wav");
+  voice->PlaySound("clonetimer2.wav");
+  SpriteRenderer* cloneSprite = clone->GetComponent<SpriteRenderer>();
+  cloneSprite->visible = true;
+  cloneSprite->play = false;
+  cloneSprite->RestartAnimation();
+  box->box.offset.y += colliderLift;
+  cloneActive = true;
+  if (SpriteRenderer* tick =
+          PartnerSprite(cloneTickObject, "Clone_Tick", true, "the countdown is not shown")) {
+    tick->visible = true;
+    tick->play = true;
+    PlaceTick();
+  }
+  ENGINE->Trace("clone", "spawn");
+}
+
+void PlayerBehaviour::PlaceTick() {
+  GameObject* tick = Partner(cloneTickObject, "Clone_Tick", true, "the countdown is not shown");
+  if (!tick) return;
+  const Transform* over = controllingPlayer || !clone ? OwnTransform()
+                                                      : clone->GetComponent<Transform>();
+  tick->GetComponent<Transform>()->position =
+      glm::vec3(over->position.x, over->position.y + 80.0f, over->position.z + 1.0f);
+}
+
+void PlayerBehaviour::MoveClone() {
+  RigidBody* body = clone->GetComponent<RigidBody>();
+  SpriteRenderer* sprite = clone->GetComponent<SpriteRenderer>();
+  const int way = HeldWay();
+  if (way >= 0) {
+    StepWay(kWays[way], body, sprite, kWays[way].clone);
+  } else {
+    sprite->RestartAnimation();
+    sprite->play = false;
+  }
+  if (AnyReleased(kStopOrder)) body->velocity = glm::vec2(0.0f);
+  PlaceTick();
+}
+
+void PlayerBehaviour::StepCloneTimer() {
+  // Only walking time counts: not while the camera glides between the two, nor during
+  // a room exit.
+  if (movementEnabled) cloneTime += kFixedStep;
+  const float remaining = cloneDuration - cloneTime;
+  SpriteRenderer* cloneSprite = clone->GetComponent<SpriteRenderer>();
+  // The ticking rises in pitch every step of the last five seconds.
+  if (remaining < 5.0f) clone->GetComponent<SoundComponent>()->ShiftFrequency(50.0f);
+  if (remaining < 3.0f) {
+    OwnSound()->ShiftFrequency(50.0f);
+    if (SpriteRenderer* warning =
+            PartnerSprite(cloneTimerObject, "Clone Timer", true, "no last-seconds warning")) {
+      warning->play = true;
+      warning->visible = true;
+    }
+    cloneSprite->color.a = remaining * 255.0f / 3.0f;
+  }
+  if (SpriteRenderer* tick =
+          PartnerSprite(cloneTickObject, "Clone_Tick", true, "the countdown is not shown")) {
+    PlaceTick();
+    tick->color.a = cloneSprite->color.a;
+  }
+  if (cloneTime >= cloneDuration) DespawnClone();
+}
+
+void PlayerBehaviour::DespawnClone() {
+  if (!cloneActive || !clone) return;
+  cloneActive = false;
+  Transform* me = OwnTransform();
+  BoxCollider* box = OwnBox();
+  me->scale.x *= shrinkFactor;
+  me->scale.y *= shrinkFactor;
+  box->box.size *= shrinkFactor;
+  box->colliding = false;
+  // Parked at the hero's start, switched off whole: neither drawn, tested nor run.
+  clone->GetComponent<Transform>()->position = homePosition;
+  RigidBody* body = clone->GetComponent<RigidBody>();
+  body->position = glm::vec2(homePosition.x, homePosition.y);
+  body->velocity = glm::vec2(0.0f);
+  for (Component* component : clone->components) component->active = false;
+  cloneTime = 0.0f;
+  controllingPlayer = true;
+  clone->GetComponent<SpriteRenderer>()->color.a = 255.0f;
+  box->box.offset.y -= colliderLift;
+  if (SpriteRenderer* warning =
+          PartnerSprite(cloneTimerObject, "Clone Timer", true, "no last-seconds warning")) {
+    warning->play = false;
+    warning->visible = false;
+  }
+  if (SpriteRenderer* tick =
+          PartnerSprite(cloneTickObject, "Clone_Tick", true, "the countdown is not shown")) {
+    tick->visible = false;
+    tick->play = false;
+    tick->RestartAnimation();
+    SoundComponent* voice = clone->GetComponent<SoundComponent>();
+    voice->Stop();
+    voice->PlaySound("CloneSound1.wav");
+  }
+  ENGINE->Trace("clone", "despawn");
+}
+
+void PlayerBehaviour::CancelClone() {
+  if (!cloneActive || !clone) return;
+  SoundComponent* voice = clone->GetComponent<SoundComponent>();
+  voice->Stop();
+  voice->PlaySound("CloneSound1.wav");
+  DespawnClone();
 }

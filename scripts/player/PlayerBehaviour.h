@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <set>
 #include <string>
 
 #include "logic/MonoBehaviour.h"
@@ -15,6 +16,7 @@ class SpriteRenderer;
 class RigidBody;
 class BoxCollider;
 class SoundComponent;
+class LevelTransitor;
 
 class PlayerBehaviour : public Script<PlayerBehaviour> {
  public:
@@ -50,6 +52,12 @@ class PlayerBehaviour : public Script<PlayerBehaviour> {
   void DespawnClone();
   // PlayMusic of the current room's music.
   void ChooseLevelMusic();
+
+  // The per-room rules, by level name.
+  static bool CloneAllowedIn(const std::string& level);
+  static std::string FootstepsIn(const std::string& level);
+  // chime: the music is preceded by "awake chime.wav" twice.
+  static std::string MusicOf(const std::string& level, bool& chime);
 
   // The clone mechanic, driven from Update.
   void SwitchControl();
@@ -87,6 +95,11 @@ class PlayerBehaviour : public Script<PlayerBehaviour> {
 
  private:
   void MovePlayer();
+  // One step of the hero's walk in direction (0..3), footsteps included; and standing.
+  void HeroStep(int direction, const std::string& suffix);
+  void HeroStop();
+  // The clone's z; the draw lists are re-sorted when it changes.
+  void SetCloneDepth(float z);
   bool IsCloneCopy() const;
   // The owner's parts, looked up when needed: after a reset OnLevelStart runs before
   // Start, so nothing may rely on pointers that only Start caches.
@@ -95,9 +108,15 @@ class PlayerBehaviour : public Script<PlayerBehaviour> {
   RigidBody* OwnBody() const;
   BoxCollider* OwnBox() const;
   SoundComponent* OwnSound() const;
-  // Partners by name, looked up where first needed; a missing one is reported once.
-  GameObject* Partner(GameObject*& cache, const char* name, const char* use);
-  void StopBody(GameObject* object);
+  // A partner by name, looked up where first needed. When report is set, a missing one
+  // is reported once (naming what it was needed for).
+  GameObject* Partner(GameObject*& cache, const char* name, bool report, const char* use);
+  LevelTransitor* Transitor(bool report, const char* use);
+  // The sprite of a partner, or null.
+  SpriteRenderer* PartnerSprite(GameObject*& cache, const char* name, bool report,
+                                const char* use);
+  // The room's door opening or closed picture, for the rooms that have one.
+  static GameObject* RoomDoor();
 
-  std::string reportedMissing_;  // partner names already reported, for this level
+  std::set<std::string> reportedMissing_;  // partners already reported
 };
