@@ -17,6 +17,7 @@
 #include "scripts/menus/PauseMenu.h"
 #include "scripts/menus/Selector.h"
 #include "scripts/menus/SplashScreen.h"
+#include "scripts/player/Clone_Visible_Base.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/rooms/Home_Data.h"
 #include "scripts/rooms/Home_Somnel.h"
@@ -59,6 +60,7 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"OptionMenu", Make<OptionMenu>},
       {"TV_Event", Make<TV_event>},
       {"Home_Manager", Make<Home_Somnel>},
+      {"CloneVisibleBase", Make<Clone_Visible_Base>},
       {"CreditsMenu", Make<Credits>},
   };
   return table;

@@ -1,0 +1,28 @@
+// Sprites shown only to the clone.
+#include "scripts/player/Clone_Visible_Base.h"
+
+#include <cstdio>
+
+#include "graphics/SpriteRenderer.h"
+#include "logic/Behaviour.h"
+#include "objects/GameObject.h"
+#include "objects/Level_Manager.h"
+#include "scripts/player/PlayerBehaviour.h"
+
+void Clone_Visible_Base::Start() { playerScript = GetScript<PlayerBehaviour>(FindObject("Player")); }
+
+void Clone_Visible_Base::Update() {
+  if (!playerScript) playerScript = GetScript<PlayerBehaviour>(FindObject("Player"));
+  if (!playerScript) {
+    if (!reported_) {
+      std::printf("%s: no \"Player\" with a Proto_Player script in level \"%s\"; the sprite is "
+                  "left as it is\n",
+                  owner->name.c_str(), CurrentLevelName().c_str());
+    }
+    reported_ = true;
+    return;
+  }
+  owner->GetComponent<SpriteRenderer>()->visible = !playerScript->controllingPlayer;
+}
+
+void Clone_Visible_Base::Dump(Json::Value& fields) const { fields["hasPlayer"] = playerScript != nullptr; }
