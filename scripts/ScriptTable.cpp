@@ -17,6 +17,7 @@
 #include "scripts/menus/PauseMenu.h"
 #include "scripts/menus/Selector.h"
 #include "scripts/menus/SplashScreen.h"
+#include "scripts/narrative/Cutscene.h"
 #include "scripts/player/Clone_Visible_Base.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/rooms/Home_Data.h"
@@ -48,6 +49,7 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Room_Exit", Make<Room_Exit>},
       {"Room_WashUp", Make<Room_WashUp>},
       {"Room_Clock", Make<Room_Clock>},
+      {"CutScene", Make<Cutscene>},
       {"SplashScreen", Make<SplashScreen>},
       {"HowToPlay", Make<HowToPlay>},
       {"Camera", Make<Camera>},

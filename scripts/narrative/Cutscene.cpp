@@ -1,0 +1,231 @@
+// Cutscene: the per-level table, the trigger, and the bedroom wake-up.
+#include "scripts/narrative/Cutscene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <iterator>
+
+#include "graphics/SpriteRenderer.h"
+#include "logic/Behaviour.h"
+#include "objects/GameObject.h"
+#include "objects/Level_Manager.h"
+#include "objects/Transform.h"
+#include "physics/RigidBody.h"
+#include "scripts/narrative/Dialogue_Manager.h"
+#include "scripts/narrative/TextManager.h"
+#include "scripts/player/PlayerBehaviour.h"
+#include "sound/SoundComponent.h"
+#include "sound/SoundSystem.h"
+
+namespace {
+
+// The classmates of the morning class, by entry of spokenTo.
+constexpr const char* kClassmates[] = {"NPC", "NPC1", "NPC2", "npc3_350"};
+constexpr size_t kClassmateCount = std::size(kClassmates);
+
+SpriteRenderer* SpriteOf(GameObject* object) {
+  return object ? object->FindComponent<SpriteRenderer>() : nullptr;
+}
+
+void SetVisible(GameObject* object, bool on) {
+  if (SpriteRenderer* sprite = SpriteOf(object)) sprite->visible = on;
+}
+
+// Starts a one-shot sprite and shows it.
+void StartAndShow(GameObject* object) {
+  if (SpriteRenderer* sprite = SpriteOf(object)) {
+    sprite->play = true;
+    sprite->visible = true;
+  }
+}
+
+}  // namespace
+
+const Cutscene::Branch* Cutscene::BranchFor(const std::string& levelName) {
+  // Levels are compared by exact name. The other levels' Update parts come with their
+  // chapters; until then their trigger only starts the scene.
+  static const Branch kBranches[] = {
+      {"ClassRoom", &Cutscene::SetUpClassRoom, nullptr, 1, true, nullptr},
+      {"ClassRoom_somnel", &Cutscene::SetUpWakeWhereHeSlept, nullptr, 0, true, nullptr},
+      {"Library_2_Somnel_Orig", &Cutscene::SetUpWakeWhereHeSlept, nullptr, 0, true, nullptr},
+      {"School_Floor_2", &Cutscene::SetUpSchoolFloor2, nullptr, -1, false, "CutScene.wav"},
+      {"Home_Room", &Cutscene::SetUpHomeRoom, &Cutscene::StepHomeRoom, 0, true, nullptr},
+      {"Courtyard", &Cutscene::SetUpCourtyard, nullptr, 1, true, nullptr},
+      {"Library_Roof", &Cutscene::SetUpLibraryRoof, nullptr, -1, true, nullptr},
+      {"Dungeon_Final", &Cutscene::SetUpDungeonFinal, nullptr, -1, true, nullptr},
+  };
+  for (const Branch& branch : kBranches)
+    if (levelName == branch.level) return &branch;
+  return nullptr;
+}
+
+void Cutscene::Start() {
+  levelName = CurrentLevelName();
+  flash = FindObject("Flash");
+  player = FindObject("Player");
+  dialogueManager = FindObject("Dialogue Manager");
+  done = false;
+  finished = false;
+  comicBackground = nullptr;
+  camera = FindObject("Camera");
+  comicStep = 1;
+  allSpokenTo = armed = true;
+  if (const Branch* branch = BranchFor(levelName); branch && branch->setUp) (this->*branch->setUp)();
+  started = done = false;
+  timer = 0.0f;
+}
+
+void Cutscene::SetUpClassRoom() {
+  animation = nullptr;
+  spokenTo.assign(kClassmateCount, false);
+  allSpokenTo = armed = false;
+}
+
+// The hero wakes where he fell asleep in the level before, inside the trigger.
+void Cutscene::SetUpWakeWhereHeSlept() {
+  animation = nullptr;
+  GameObject* sleeper = LEVELMANAGER->FindInPreviousLevel("Player");
+  Transform* from = sleeper ? sleeper->FindComponent<Transform>() : nullptr;
+  Transform* own = owner->FindComponent<Transform>();
+  if (from && own) own->position.x = from->position.x;
+}
+
+void Cutscene::SetUpSchoolFloor2() {
+  animation = FindObject("splitanimation");
+  CollectPanels(5);
+  comicBackground = FindObject("BGcomic");
+  CollectBlocks({"block", "block1"});
+  comic = true;
+}
+
+void Cutscene::SetUpHomeRoom() {
+  flash = FindObject("wakeupblur");
+  animation = FindObject("wakeupanimation");
+}
+
+void Cutscene::SetUpCourtyard() {
+  flash = FindObject("Flash");
+  animation = nullptr;
+}
+
+void Cutscene::SetUpLibraryRoof() {
+  CollectPanels(6);
+  comicBackground = FindObject("BGcomic");
+  CollectBlocks({"block1", "block2", "block3"});
+  comic = true;
+  GameObject* soundManager = FindObject("SoundManager");
+  if (SoundComponent* sound = soundManager ? soundManager->FindComponent<SoundComponent>() : nullptr)
+    sound->PlaySound("RooftopCutscene.wav");
+  if (SOUND) SOUND->PlayMusic("Library_Roof.wav");
+}
+
+void Cutscene::SetUpDungeonFinal() {
+  CollectPanels(5);
+  comicBackground = FindObject("BGcomic");
+  CollectBlocks({"block1", "block2", "block3"});
+  comic = true;
+}
+
+void Cutscene::CollectPanels(int count) {
+  panels.clear();
+  for (int i = 0; i < count; ++i) panels.push_back(FindObject("panel" + std::to_string(i)));
+}
+
+void Cutscene::CollectBlocks(std::initializer_list<const char*> names) {
+  blocks.clear();
+  for (const char* name : names) blocks.push_back(FindObject(name));
+}
+
+void Cutscene::OnCollisionEnter(GameObject* other) {
+  if (!other || other->name != "Player" || done || !armed) return;
+  if (!player) player = other;
+  const Branch* branch = BranchFor(levelName);
+
+  SetPlayerControllable(false);
+  if (!animation && !comicBackground) {
+    if (RigidBody* body = player->FindComponent<RigidBody>()) body->velocity = {0.0f, 0.0f};
+  } else {
+    if (comicBackground)
+      SetVisible(comicBackground, true);
+    else
+      StartAndShow(animation);
+    SetVisible(player, false);
+  }
+  if ((!branch || branch->startsFlash) && flash) StartAndShow(flash);
+
+  started = true;
+  if (branch && branch->enterSound) {
+    if (SoundComponent* sound = owner->FindComponent<SoundComponent>())
+      sound->PlaySound(branch->enterSound);
+  }
+  if (branch && branch->dialogue >= 0) {
+    if (Dialogue_Manager* dialogue = GetScript<Dialogue_Manager>(dialogueManager))
+      dialogue->StartDialogue(branch->dialogue, true);
+  }
+}
+
+void Cutscene::Update() {
+  const Branch* branch = BranchFor(levelName);
+  if (branch && branch->step) (this->*branch->step)();
+}
+
+// The trigger can fire only on a contact reported before this first runs: the hero
+// starts inside it, so the scene plays on entering from the menu and is skipped after a
+// start or reset straight into the room (the first collision pass is skipped then).
+void Cutscene::StepHomeRoom() {
+  done = true;
+  if (FlashPlaying()) return;
+  SetVisible(Player(), true);
+  if (SpriteRenderer* getUp = SpriteOf(animation)) {
+    getUp->play = false;
+    getUp->visible = false;
+  }
+  TextManager* text = FindTextManager();
+  if (!text || !text->active) SetPlayerControllable(true);
+}
+
+void Cutscene::CollectClassmate(const std::string& key) {
+  for (size_t i = 0; i < kClassmateCount && i < spokenTo.size(); ++i)
+    if (key == kClassmates[i]) spokenTo[i] = true;
+  allSpokenTo = std::all_of(spokenTo.begin(), spokenTo.end(), [](bool spoken) { return spoken; });
+}
+
+bool Cutscene::FlashPlaying() const {
+  SpriteRenderer* sprite = SpriteOf(flash);
+  return sprite && sprite->play;
+}
+
+GameObject* Cutscene::Player() {
+  if (!player) player = FindObject("Player");
+  return player;
+}
+
+void Cutscene::SetPlayerControllable(bool on) {
+  if (PlayerBehaviour* hero = GetScript<PlayerBehaviour>(Player())) hero->SetControllable(on);
+}
+
+void Cutscene::Dump(Json::Value& fields) const {
+  fields["started"] = started;
+  fields["done"] = done;
+  fields["timer"] = timer;
+}
+
+void StartComic() {
+  Cutscene* scene = GetScript<Cutscene>(FindObject("BGcomic"));
+  if (!scene) {
+    std::printf("StartComic: no \"BGcomic\" with a CutScene script in level \"%s\"\n",
+                CurrentLevelName().c_str());
+    return;
+  }
+  GameObject* hero = scene->player ? scene->player : FindObject("Player");
+  if (PlayerBehaviour* script = GetScript<PlayerBehaviour>(hero)) script->SetControllable(false);
+  SetVisible(hero, false);
+  if (scene->comicBackground) {
+    SetVisible(scene->comicBackground, true);
+  } else if (SpriteRenderer* sprite = SpriteOf(scene->animation)) {
+    sprite->play = true;
+    sprite->visible = true;
+  }
+  scene->started = true;
+}

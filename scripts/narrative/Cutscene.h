@@ -1,0 +1,80 @@
+// The staged moments of several levels, on one trigger object per level ("CutScene"):
+// a wake-up or a flash with a dialogue when the hero first touches the trigger, the
+// classroom's count of classmates spoken to, and the comics of three levels. What
+// happens differs by level: each level's part of Start and of Update is a small
+// function chosen by the level's name from one table.
+#pragma once
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+#include "logic/MonoBehaviour.h"
+
+class GameObject;
+
+class Cutscene : public Script<Cutscene> {
+ public:
+  void Start() override;
+  void Update() override;
+  void OnCollisionEnter(GameObject* other) override;
+  void Dump(Json::Value& fields) const override;
+
+  // "ClassRoom": EventTrigger reports every interaction key; the four classmates'
+  // keys mark who has been spoken to.
+  void CollectClassmate(const std::string& key);
+
+  // The level's part of the cutscene; null for a level without one.
+  struct Branch {
+    const char* level;
+    void (Cutscene::*setUp)();  // Start's part for the level; may be null
+    void (Cutscene::*step)();   // Update's part for the level; may be null
+    int dialogue;               // started with the hold when triggered; -1: none
+    bool startsFlash;           // the trigger starts and shows the flash object
+    const char* enterSound;     // played on the own SoundComponent when triggered; may be null
+  };
+  static const Branch* BranchFor(const std::string& levelName);
+
+  GameObject* animation = nullptr;        // "splitanimation", "wakeupanimation"; may be null
+  GameObject* player = nullptr;           // "Player"; may be null
+  GameObject* flash = nullptr;            // "Flash", or "wakeupblur" in "Home_Room"; may be null
+  GameObject* dialogueManager = nullptr;  // "Dialogue Manager"; may be null
+  GameObject* comicBackground = nullptr;  // "BGcomic" in comic levels, else null
+  GameObject* camera = nullptr;           // "Camera"; may be null
+  std::string levelName;
+  float timer = 0.0f;  // seconds; shared by the steps of each level
+  bool started = false;  // the cutscene has been triggered
+  bool done = false;     // the flash or wake-up part has ended; also blocks a second trigger
+  bool comic = false;    // the level has a comic
+  int comicStep = 1;     // from 1
+  float glideDistance = 0.0f;  // units left at the start of the glide step
+  float glideSpeed = 2.0f;     // units per step: 1 for an object named exactly "block"
+  bool finished = false;       // the comic has ended
+  glm::vec3 glideDirection{0.0f};  // normalised
+  std::vector<GameObject*> panels;  // "panel0", "panel1", ...; entries may be null
+  std::vector<GameObject*> blocks;  // the level's "block" objects; entries may be null
+  std::vector<bool> spokenTo;  // "ClassRoom": which of the four classmates were talked to
+  bool allSpokenTo = true;     // "ClassRoom": all four have been
+  bool armed = true;           // the trigger may fire ("ClassRoom": once all are spoken to)
+
+ private:
+  // Start's part, by level.
+  void SetUpClassRoom();
+  void SetUpWakeWhereHeSlept();
+  void SetUpSchoolFloor2();
+  void SetUpHomeRoom();
+  void SetUpCourtyard();
+  void SetUpLibraryRoof();
+  void SetUpDungeonFinal();
+  // Update's part, by level.
+  void StepHomeRoom();
+
+  void CollectPanels(int count);
+  void CollectBlocks(std::initializer_list<const char*> names);
+  bool FlashPlaying() const;
+  GameObject* Player();
+  void SetPlayerControllable(bool on);
+};
+
+// Starts the comic of the current level: the Cutscene on "BGcomic" freezes and hides
+// the hero and shows the comic (the final lever calls it). Nothing without "BGcomic".
+void StartComic();

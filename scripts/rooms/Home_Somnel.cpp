@@ -1,0 +1,37 @@
+// Home_Somnel: one line at each arrival.
+#include "scripts/rooms/Home_Somnel.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "logic/Behaviour.h"
+#include "objects/GameObject.h"
+#include "objects/Level_Manager.h"
+#include "scripts/narrative/TextData.h"
+#include "scripts/narrative/TextManager.h"
+
+namespace {
+constexpr const char* kShownIn[] = {"Home_Living_After", "Home_Living_Somnel"};
+}
+
+// Start leaves pending alone: after a reset OnLevelStart has already set it.
+void Home_Somnel::Start() {
+  textManager = FindObject("Text Manager");
+  ldTrigger = FindObject("LD_Trigger");
+  levelName = CurrentLevelName();
+}
+
+// After a reset there is no previous level: that is an arrival too.
+void Home_Somnel::OnLevelStart() { pending = LEVELMANAGER->PreviousLevelName() != "PauseMenu"; }
+
+void Home_Somnel::Update() {
+  if (!pending) return;
+  if (std::find(std::begin(kShownIn), std::end(kShownIn), levelName) == std::end(kShownIn)) return;
+  TextManager* text = GetScript<TextManager>(textManager);
+  if (!text) return;
+  pending = false;
+  // A manager without a line has nothing to say: no empty box.
+  if (TextData* data = owner->FindComponent<TextData>()) text->ShowString(data->text);
+}
+
+void Home_Somnel::Dump(Json::Value& fields) const { fields["pending"] = pending; }
