@@ -17,6 +17,7 @@
 #include "physics/BoxCollider.h"
 #include "physics/CircleCollider.h"
 #include "physics/RigidBody.h"
+#include "scripts/narrative/TextData.h"
 #include "sound/SoundComponent.h"
 
 GameObjectFactory* FACTORY = nullptr;
@@ -42,6 +43,7 @@ const PrototypeRow kPrototypes[] = {
     {"BoxCollider", [] { return new BoxCollider(); }},
     {"CircleCollider", [] { return new CircleCollider(); }},
     {"SoundComponent", [] { return new SoundComponent(); }},
+    {"TextData", [] { return new TextData(); }},
 };
 
 }  // namespace

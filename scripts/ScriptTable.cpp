@@ -17,15 +17,23 @@
 #include "scripts/menus/PauseMenu.h"
 #include "scripts/menus/Selector.h"
 #include "scripts/menus/SplashScreen.h"
-#include "scripts/narrative/Cutscene.h"
+#include "scripts/narrative/DialogueTriggerEvent.h"
+#include "scripts/narrative/Dialogue_Manager.h"
+#include "scripts/narrative/Dialogue_Trigger.h"
+#include "scripts/narrative/EventManager.h"
+#include "scripts/narrative/EventTrigger.h"
+#include "scripts/narrative/NPC.h"
+#include "scripts/narrative/TextManager.h"
 #include "scripts/player/Clone_Visible_Base.h"
 #include "scripts/player/PlayerBehaviour.h"
+#include "scripts/rooms/Clue.h"
 #include "scripts/rooms/Home_Data.h"
 #include "scripts/rooms/Home_Somnel.h"
 #include "scripts/rooms/Room_ChangeClothes.h"
 #include "scripts/rooms/Room_Clock.h"
 #include "scripts/rooms/Room_Exit.h"
 #include "scripts/rooms/Room_WashUp.h"
+#include "scripts/rooms/School_Data.h"
 #include "scripts/rooms/TV_event.h"
 
 namespace {
@@ -44,17 +52,24 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"PauseMenu", Make<PauseMenu>},
       {"PauseButton", Make<Button>},
       {"Render_Manager", Make<RenderManager>},
+      {"TextManager", Make<TextManager>},
+      {"EventTrigger", Make<EventTrigger>},
       {"Room_ChangeClothes", Make<Room_ChangeClothes>},
+      {"EventManager", Make<EventManager>},
       {"Main_Menu", Make<MainMenu>},
       {"Room_Exit", Make<Room_Exit>},
       {"Room_WashUp", Make<Room_WashUp>},
       {"Room_Clock", Make<Room_Clock>},
-      {"CutScene", Make<Cutscene>},
+      {"Dialogue_Manager", Make<Dialogue_Manager>},
+      {"Dialogue_Trigger", Make<Dialogue_Trigger>},
+      {"DialogueTrigger_Event", Make<DialogueTriggerEvent>},
       {"SplashScreen", Make<SplashScreen>},
       {"HowToPlay", Make<HowToPlay>},
       {"Camera", Make<Camera>},
       {"LevelTransition", Make<LevelTransitor>},
       {"Home_Data", Make<Home_Data>},
+      {"School_Data", Make<School_Data>},
+      {"Clue", Make<Clue>},
       {"MenuButton", Make<MenuButton>},
       {"MenuSteps", Make<MenuSteps>},
       {"New_Main_Menu", Make<NewMainMenu>},
@@ -63,6 +78,7 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"TV_Event", Make<TV_event>},
       {"Home_Manager", Make<Home_Somnel>},
       {"CloneVisibleBase", Make<Clone_Visible_Base>},
+      {"NPCBehavior", Make<NPC>},
       {"CreditsMenu", Make<Credits>},
   };
   return table;

@@ -1,0 +1,52 @@
+// DialogueTriggerEvent: music, the hospital's opening dialogue and the title card.
+#include "scripts/narrative/DialogueTriggerEvent.h"
+
+#include "logic/Behaviour.h"
+#include "logic/BaseEvent.h"
+#include "objects/Level_Manager.h"
+#include "scripts/narrative/Dialogue_Manager.h"
+#include "sound/SoundSystem.h"
+
+namespace {
+constexpr const char* kHospital = "Hospital";
+}
+
+void DialogueTriggerEvent::Start() {
+  dialogueManager = FindObject("Dialogue Manager");
+  levelTransitor = FindObject("LevelTransitor");
+  levelName = CurrentLevelName();
+  waiting = finished = done = false;
+  delayTimer = 0.0f;
+  if (SOUND) SOUND->PlayMusic(levelName == kHospital ? "Hospital BGM.wav" : "Somnel BGM 1.wav");
+}
+
+void DialogueTriggerEvent::Update() {
+  if (done) return;
+  auto* manager = GetScript<Dialogue_Manager>(dialogueManager);
+  if (waiting) {
+    if (!manager || !manager->running) {
+      waiting = false;
+      finished = true;
+    }
+    return;
+  }
+  if (finished) {
+    delayTimer += 1.0f / 60.0f;
+    if (delayTimer >= kDelay) {
+      done = true;
+      if (levelName == kHospital) {
+        if (auto* title = GetScript<BaseEvent>(FindObject("title"))) title->RunEvent();
+      }
+    }
+    return;
+  }
+  if (levelName == kHospital && manager) manager->StartDialogue(0, false);
+  waiting = true;
+}
+
+void DialogueTriggerEvent::Dump(Json::Value& fields) const {
+  fields["waiting"] = waiting;
+  fields["finished"] = finished;
+  fields["done"] = done;
+  fields["delayTimer"] = delayTimer;
+}
