@@ -17,6 +17,7 @@
 #include "scripts/menus/PauseMenu.h"
 #include "scripts/menus/Selector.h"
 #include "scripts/menus/SplashScreen.h"
+#include "scripts/narrative/Cutscene.h"
 #include "scripts/narrative/DialogueTriggerEvent.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/Dialogue_Trigger.h"
@@ -60,6 +61,7 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Room_Exit", Make<Room_Exit>},
       {"Room_WashUp", Make<Room_WashUp>},
       {"Room_Clock", Make<Room_Clock>},
+      {"CutScene", Make<Cutscene>},
       {"Dialogue_Manager", Make<Dialogue_Manager>},
       {"Dialogue_Trigger", Make<Dialogue_Trigger>},
       {"DialogueTrigger_Event", Make<DialogueTriggerEvent>},
