@@ -1,0 +1,122 @@
+// A body walked into a wall the way the player walks (30 units/s added each script
+// step, the speed dropped when the key is let go), and the same run repeated through the
+// game binary to show that the dumps match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "logic/Behaviour.h"
+#include "logic/ScriptRegistry.h"
+#include "objects/Level_Manager.h"
+#include "physics/Physics.h"
+#include "tests/physics/PhysicsTestSupport.h"
+#include "tests/support/FixtureTree.h"
+#include "tests/support/GameProcess.h"
+#include "tests/support/SpyScript.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+// Holds "right" for pushSteps script steps, then lets go.
+class Walker : public Script<Walker> {
+ public:
+  void Start() override {}
+  void Update() override {
+    RigidBody* body = owner->GetComponent<RigidBody>();
+    if (pushSteps > 0) {
+      --pushSteps;
+      body->velocity.x += 30.0f;
+      if (pushSteps == 0) body->velocity = {0.0f, 0.0f};
+    }
+  }
+  int pushSteps = 0;
+};
+
+struct WalkCase {
+  int frameMs;
+  int pushSteps;
+  bool settles;  // held long enough to come to rest against the wall
+};
+
+class Walk : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(Walk, WallsStopTheWalkerAtTheirFaceNeverInside) {
+  FixtureTree tree;
+  tree.AddArchetype("thing", R"({"Archetype": "Thing", "Name": "Thing"})");
+  tree.AddLevel("Room",
+                {R"({"Archetype": "Thing", "Name": "Walker", "Components": ["Transform", "BoxCollider", "RigidBody", "Behaviour"],
+                     "BoxCollider": {"xScale": 40, "yScale": 40}, "RigidBody": {"Mass": 1},
+                     "Behaviour": {"Script": "Walker"}})",
+                 RoomEntry("Wall", 300, 0, 20, 400, true, 0)});
+  RegisterSpyScripts();
+  ScriptRegistry::AddTestScript("Walker", [] { return new Walker(); });
+  TestGame game(tree, "Room", GetParam().frameMs);
+  auto* walker = GetScript<Walker>(FindObject("Walker"));
+  walker->pushSteps = GetParam().pushSteps;
+  const RigidBody& body = *FindObject("Walker")->GetComponent<RigidBody>();
+  const float face = 300.0f - 10.0f;
+  float deepest = -1e9f;
+  float held = 0.0f;  // the overlap in the last frame the key was held
+  for (int i = 0; i < 600; ++i) {
+    game.RunFrames(1);
+    deepest = std::max(deepest, body.position.x + 20.0f - face);
+    if (walker->pushSteps > 0) held = body.position.x + 20.0f - face;
+  }
+  const float rest = body.position.x + 20.0f - face;
+  // Measured: the walker meets the wall at about 375 units/s and the boxes trail the
+  // bodies by a step, so it sinks about 17 units (of its 40) on impact, then is pushed out.
+  RecordProperty("deepest", std::to_string(deepest));
+  RecordProperty("held", std::to_string(held));
+  RecordProperty("rest", std::to_string(rest));
+  EXPECT_LT(deepest, 20.0f) << "never past half its width, let alone wholly inside";
+  // Held against the wall it gains at most 0.5 units a step, and the correction takes
+  // 30 % of the overlap beyond 0.01: they balance at 0.01 + 0.5 / 0.3 units.
+  if (GetParam().settles) {
+    EXPECT_LT(held, 0.01f + 0.5f / 0.3f + 0.001f);
+  }
+  EXPECT_LE(rest, 0.01f) << "let go, it ends outside or within the slop";
+  EXPECT_GT(rest, -1.0f) << "and within a unit of the face";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Walk,
+                         ::testing::Values(WalkCase{17, 120, true}, WalkCase{16, 300, true},
+                                           WalkCase{33, 150, true}, WalkCase{50, 150, true},
+                                           WalkCase{17, 60, false}));
+
+// Overlapping crates pushed apart from both sides, against walls and over a trigger:
+// nothing but the physics moves them, and two runs of the binary dump the same state.
+TEST(PhysicsReplay, TwoRunsDumpTheSameState) {
+  FixtureTree tree;
+  tree.AddArchetype("thing", R"({"Archetype": "Thing", "Name": "Thing", "RigidBody": {"Restitution": 0.5}})");
+  auto entry = [](const std::string& name, float x, float y, float w, float h, const char* body) {
+    std::string text = R"({"Archetype": "Thing", "Name": ")" + name +
+                       R"(", "Components": ["Transform", "BoxCollider")" + (body ? R"(, "RigidBody")" : "") +
+                       R"(], "Transform": {"position": {"x": )" + std::to_string(x) + R"(, "y": )" +
+                       std::to_string(y) + R"(, "z": 0}}, "BoxCollider": {"xScale": )" + std::to_string(w) +
+                       R"(, "yScale": )" + std::to_string(h) + "}";
+    if (body) text += std::string(R"(, "RigidBody": {"Mass": )") + body + "}";
+    return text + "}";
+  };
+  tree.AddLevel("SplashScreen", {entry("A", 0, 0, 30, 30, "1"), entry("B", 10, 5, 30, 30, "2"),
+                                 entry("C", 20, -5, 30, 30, "0.5"), entry("Mat", 10, 0, 80, 80, nullptr),
+                                 entry("Wall", 60, 0, 20, 200, "0"), entry("Floor", 0, 40, 200, 20, "0")});
+  std::string dumps[2];
+  for (std::string& dump : dumps) {
+    const std::string path = tree.Path("dump.json");
+    GameResult r = GameProcess::Run({"--root", tree.Root(), "--headless", "--frame-ms", "16",
+                                     "--frames", "120", "--dump", path});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    std::ifstream in(path);
+    dump.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  EXPECT_EQ(dumps[0], dumps[1]);
+  const Json::Value state = ParseJson(dumps[0]);
+  const Json::Value& a = state["objects"][0]["components"][2];
+  ASSERT_EQ(a["type"].asString(), "RigidBody");
+  EXPECT_NE(a["position"]["x"].asFloat(), 0.0f) << "the crates were pushed apart";
+}
+
+}  // namespace
