@@ -223,14 +223,15 @@ void BuildCharacters(Library& lib, const std::string& path) {
             lib.Animation(l.Str("anim", ""), s.name, 4, 1, 0, 4, false, l);
         } else if (kind == "still") {
             // still WHO outfit=O name=TEX dir=front pose=idle: one standing picture
-            l.Allow({"outfit", "name", "dir", "pose"});
+            // with emit=no it only serves pictures that stamp it (cast/NAME)
+            l.Allow({"outfit", "name", "dir", "pose", "frame", "emit"});
             Look look = lookFor(l);
             Sheet s;
             s.name = l.Str("name", "");
             s.cellW = kCellW; s.cellH = kCellH; s.scale = 4;
-            s.cells.push_back(b.Cell(l.Str("dir", "front"), l.Str("pose", ""), 0, look, l));
-            lib.Texture(s.name, AssembleSheet(s), 4, "characters", l);
-            lib.AddSheet("characters", std::make_unique<Sheet>(s), l);
+            s.cells.push_back(b.Cell(l.Str("dir", "front"), l.Str("pose", ""), l.Int("frame", 0), look, l));
+            if (l.Str("emit", "yes") == "yes") lib.Texture(s.name, AssembleSheet(s), 4, "characters", l);
+            lib.AddSheet(Stem(path), std::make_unique<Sheet>(s), l);
         } else if (kind == "portrait") {
             // portrait WHO outfit=O name=TEX [plate="Name"] [panel=#colour]: 56x56 art, x4
             l.Allow({"outfit", "name", "plate", "panel", "mood"});

@@ -1,6 +1,8 @@
 // Library: palettes, the sheet registry, colour specs and the record of what a run produced.
 #include "Library.h"
 
+#include "Expr.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -65,9 +67,13 @@ const Sheet& Library::GetSheet(const std::string& ref, const Line& at) {
             loadedSpriteFiles[file] = true;
             std::string sprites = assetsDir + "/sprites/" + file + ".txt";
             std::string pictures = assetsDir + "/pictures/" + file + ".txt";
+            std::string cast = assetsDir + "/characters/" + file + ".txt";
+            ++quiet;
             if (std::filesystem::exists(sprites)) BuildSpriteFile(*this, sprites, false);
             else if (std::filesystem::exists(pictures)) PicturesFile(*this, pictures, false, 4, file);
-            else at.Fail("no sprite or picture file '" + file + "' under " + assetsDir);
+            else if (std::filesystem::exists(cast)) BuildCharacters(*this, cast);
+            else at.Fail("no sprite, picture or cast file '" + file + "' under " + assetsDir);
+            --quiet;
         }
     }
     auto it = sheets.find(key);
@@ -93,15 +99,16 @@ Rgba Library::Colour(const std::string& spec, const Colours& colours, const Line
     std::string base = spec;
     double shade = 0, alpha = -1;
     if (auto p = base.find('@'); p != std::string::npos) {
-        alpha = ParseNumber(at, base.substr(p + 1), "alpha");
+        alpha = Evaluate(base.substr(p + 1), at);
         base = base.substr(0, p);
     }
     if (auto p = base.find(':'); p != std::string::npos) {
-        shade = ParseNumber(at, base.substr(p + 1), "shade");
+        shade = Evaluate(base.substr(p + 1), at);
         base = base.substr(0, p);
     }
     Rgba c;
-    if (!ParseHexColour(base, c) && !colours.Name(base, c))
+    bool key = base.size() == 1 && base != "." && colours.Key(base[0], c);   // a grid key works too
+    if (!key && !ParseHexColour(base, c) && !colours.Name(base, c))
         at.Fail("unknown colour '" + base + "' (not #rrggbb and not in the palettes in use)");
     if (shade != 0) c = Shade(c, shade);
     if (alpha >= 0) c = WithAlpha(c, alpha * (c.a / 255.0));
@@ -117,6 +124,7 @@ void Library::Claim(int table, const std::string& name, const Line& at) {
 
 void Library::Texture(const std::string& name, const Image& img, int scale, const std::string& category,
                       const Line& at, bool edgeGutter, int cellsX, int cellsY) {
+    if (quiet) return;
     Claim(0, name, at);
     std::filesystem::create_directories(dataDir + "/textures");
     std::string file = name + ".png";
@@ -140,6 +148,7 @@ void Library::Texture(const std::string& name, const Image& img, int scale, cons
 
 void Library::Animation(const std::string& name, const std::string& tex, int fx, int fy, int start, int n,
                         bool loop, const Line& at) {
+    if (quiet) return;
     Claim(1, name, at);
     if (fx <= 0 || fy <= 0 || start < 0 || n <= 0 || start + n > fx * fy)
         at.Fail("animation '" + name + "' does not fit its sheet (" + std::to_string(fx) + "x" +
@@ -156,6 +165,7 @@ void Library::Animation(const std::string& name, const std::string& tex, int fx,
 }
 
 void Library::Sound(const std::string& name, const Line& at) {
+    if (quiet) return;
     Claim(2, name, at);
     fragment["sounds"].append(name);
 }

@@ -63,6 +63,9 @@ public:
     void Font(const std::string& name, const std::string& path, const Line& at);
     void Note(const std::string& key, const Json::Value& value);   // extra facts, e.g. music loops
     Json::Value& Fragment() { return fragment; }
+    // While quiet, nothing is written or listed: used when another unit's file is read only
+    // for its sheets (a picture stamping a character, say).
+    int quiet = 0;
 
     const std::string assetsDir, dataDir;
     std::map<std::string, PictureDef> pictureDefs;     // by bare name, from every file read this run

@@ -81,7 +81,7 @@ void DrawLine(const Canvas& cv, double x0, double y0, double x1, double y1, Rgba
     }
 }
 
-void FillPoly(const Canvas& cv, const std::vector<std::pair<double, double>>& pts, Rgba c) {
+void FillPoly(const Canvas& cv, const std::vector<std::pair<double, double>>& pts, Rgba c, bool erase = false) {
     double ymin = 1e9, ymax = -1e9;
     for (auto& p : pts) { ymin = std::min(ymin, p.second); ymax = std::max(ymax, p.second); }
     for (int y = int(std::floor(ymin)); y <= int(std::ceil(ymax)); ++y) {
@@ -94,7 +94,8 @@ void FillPoly(const Canvas& cv, const std::vector<std::pair<double, double>>& pt
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2)
-            for (int x = int(std::ceil(xs[i] - 0.5)); x < int(std::ceil(xs[i + 1] - 0.5)); ++x) cv.Put(x, y, c);
+            for (int x = int(std::ceil(xs[i] - 0.5)); x < int(std::ceil(xs[i + 1] - 0.5)); ++x)
+                erase ? cv.Replace(x, y, Rgba{}) : cv.Put(x, y, c);
     }
 }
 
@@ -175,15 +176,17 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
         FillEllipse(cv, Num(l, 1, "cx"), Num(l, 2, "cy"), Num(l, 3, "rx"), Num(l, 4, "ry"), Col(l, 5), P(l, "t", 1));
     } else if (op == "line") {
         DrawLine(cv, Num(l, 1, "x0"), Num(l, 2, "y0"), Num(l, 3, "x1"), Num(l, 4, "y1"), Col(l, 5), int(P(l, "t", 1)));
-    } else if (op == "poly") {
+    } else if (op == "poly" || op == "cut") {
+        // poly COLOUR x,y x,y ...; cut x,y x,y ... clears the area to transparent
+        bool erase = op == "cut";
         std::vector<std::pair<double, double>> pts;
-        for (size_t i = 2; i < l.words.size(); ++i) {
+        for (size_t i = erase ? 1 : 2; i < l.words.size(); ++i) {
             auto comma = l.words[i].find(',');
             if (comma == std::string::npos) l.Fail("poly points are x,y");
             pts.push_back({Evaluate(l.words[i].substr(0, comma), l), Evaluate(l.words[i].substr(comma + 1), l)});
         }
         if (pts.size() < 3) l.Fail("poly needs three points or more");
-        FillPoly(cv, pts, Col(l, 1));
+        FillPoly(cv, pts, erase ? Rgba{} : Col(l, 1), erase);
     } else if (op == "vgrad" || op == "hgrad") {
         int x = Int(l, 1, "x"), y = Int(l, 2, "y"), w = Int(l, 3, "w"), h = Int(l, 4, "h");
         Rgba a = Col(l, 5), b = Col(l, 6);
@@ -265,9 +268,27 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
         const Image& img = s.cells[cell];
         int x = Int(l, 2, "x"), y = Int(l, 3, "y");
         double alpha = P(l, "alpha", 1);
-        for (int j = 0; j < img.h; ++j)
-            for (int i = 0; i < img.w; ++i) {
-                Rgba c = img.At(flip ? img.w - 1 - i : i, j);
+        int k = std::max(1, int(P(l, "scale", 1)));
+        // clip=x,y,w,h keeps part of the cell (in cell pixels), e.g. a sitting figure's upper body
+        int cx = 0, cy = 0, cw = img.w, ch = img.h;
+        if (l.Has("clip")) {
+            std::string c = l.Str("clip", "");
+            std::vector<int> v;
+            size_t st = 0;
+            while (st <= c.size()) {
+                size_t comma = c.find(',', st);
+                if (comma == std::string::npos) comma = c.size();
+                v.push_back(int(Evaluate(c.substr(st, comma - st), l)));
+                st = comma + 1;
+            }
+            if (v.size() != 4) l.Fail("clip wants x,y,w,h");
+            cx = v[0]; cy = v[1]; cw = v[2]; ch = v[3];
+        }
+        for (int j = 0; j < ch * k; ++j)
+            for (int i = 0; i < cw * k; ++i) {
+                int sx = cx + i / k, sy = cy + j / k;
+                if (!img.In(sx, sy)) continue;
+                Rgba c = img.At(flip ? img.w - 1 - sx : sx, sy);
                 c.a = uint8_t(c.a * std::clamp(alpha, 0.0, 1.0));
                 cv.Put(x + i, y + j, c);
             }
