@@ -113,15 +113,7 @@ bool OpenAlOutput::Load(Sound& sound, SoundFile& file, std::string& error) {
 
 void OpenAlOutput::Unload(Sound& sound) {
   if (!sound.buffer) return;
-  // A buffer still attached to a source cannot be deleted.
-  for (ALuint source : sources_) {
-    ALint attached = 0;
-    alGetSourcei(source, AL_BUFFER, &attached);
-    if (static_cast<ALuint>(attached) == sound.buffer) {
-      alSourceStop(source);
-      alSourcei(source, AL_BUFFER, 0);
-    }
-  }
+  // Stop() has detached it from every source: an attached buffer cannot be deleted.
   ALuint buffer = sound.buffer;
   alDeleteBuffers(1, &buffer);
   sound.buffer = 0;

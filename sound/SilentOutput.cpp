@@ -14,11 +14,6 @@ bool SilentOutput::Open(int maxVoices, std::string& error) {
   return true;
 }
 
-void SilentOutput::Unload(Sound& sound) {
-  for (Voice& voice : voices_)
-    if (voice.sound == &sound) voice = Voice{};
-}
-
 void SilentOutput::Start(int voice, const Sound& sound) {
   voices_[voice] = Voice{};
   voices_[voice].sound = &sound;

@@ -15,7 +15,7 @@ class SilentOutput : public SoundOutput {
   std::string Version() const override { return "silent"; }
 
   bool Load(Sound&, SoundFile&, std::string&) override { return true; }
-  void Unload(Sound& sound) override;
+  void Unload(Sound&) override {}
 
   void Start(int voice, const Sound& sound) override;
   void SetRunning(int voice, bool running) override { voices_[voice].running = running; }

@@ -99,19 +99,19 @@ Channel SoundCore::PlaySound(Sound* sound, ChannelGroup* group, bool paused) {
   voice.mode = Channel::Mode::LoopOff;
   voice.loopCount = -1;
   voice.frequency = static_cast<float>(sound->sampleRate);
-  const int v = static_cast<int>(index);
-  output_->Start(v, *sound);
-  output_->SetGain(v, std::max(0.0f, group->Gain()));
+  output_->Start(static_cast<int>(index), *sound);
+  ApplyGain(index);
   ApplyRunning(index);
   return Channel(this, index, voice.generation);
 }
 
 SoundCore::Voice* SoundCore::Find(const Channel& channel) {
-  if (channel.core_ != this || channel.voice_ >= voices_.size()) return nullptr;
-  Voice& voice = voices_[channel.voice_];
+  SoundCore* core = channel.core_;
+  if (!core || channel.voice_ >= core->voices_.size()) return nullptr;
+  Voice& voice = core->voices_[channel.voice_];
   if (!voice.live || voice.generation != channel.generation_) return nullptr;
-  if (output_->Ended(static_cast<int>(channel.voice_))) {
-    Retire(channel.voice_);
+  if (core->output_->Ended(static_cast<int>(channel.voice_))) {
+    core->Retire(channel.voice_);
     return nullptr;
   }
   return &voice;
@@ -124,6 +124,10 @@ void SoundCore::Retire(uint32_t index) {
   voice.sound = nullptr;
   voice.group = nullptr;
   ++voice.generation;
+}
+
+void SoundCore::ApplyGain(uint32_t index) {
+  output_->SetGain(static_cast<int>(index), std::max(0.0f, voices_[index].group->Gain()));
 }
 
 void SoundCore::ApplyRunning(uint32_t index) {
@@ -148,7 +152,7 @@ void SoundCore::ApplyGroup(const ChannelGroup* group) {
   if (!output_) return;
   for (uint32_t i = 0; i < voices_.size(); ++i) {
     if (!voices_[i].live || voices_[i].group != group) continue;
-    output_->SetGain(static_cast<int>(i), std::max(0.0f, group->Gain()));
+    ApplyGain(i);
     ApplyRunning(i);
   }
 }
@@ -166,48 +170,43 @@ void SoundCore::ReleaseSound(Sound* sound) {
 // --- The handle, group and sound operations, all routed through the core.
 
 void Channel::SetPaused(bool paused) {
-  if (!core_) return;
-  SoundCore::Voice* voice = core_->Find(*this);
-  if (!voice) return;
-  voice->paused = paused;
-  core_->ApplyRunning(voice_);
+  if (SoundCore::Voice* voice = SoundCore::Find(*this)) {
+    voice->paused = paused;
+    core_->ApplyRunning(voice_);
+  }
 }
 
 void Channel::Stop() {
-  if (core_ && core_->Find(*this)) core_->Retire(voice_);
+  if (SoundCore::Find(*this)) core_->Retire(voice_);
 }
 
-bool Channel::IsPlaying() const { return core_ && core_->Find(*this); }
+bool Channel::IsPlaying() const { return SoundCore::Find(*this) != nullptr; }
 
 void Channel::SetMode(Mode mode) {
-  if (!core_) return;
-  SoundCore::Voice* voice = core_->Find(*this);
-  if (!voice) return;
-  voice->mode = mode;
-  core_->ApplyLooping(voice_);
+  if (SoundCore::Voice* voice = SoundCore::Find(*this)) {
+    voice->mode = mode;
+    core_->ApplyLooping(voice_);
+  }
 }
 
 void Channel::SetLoopCount(int count) {
-  if (!core_) return;
-  SoundCore::Voice* voice = core_->Find(*this);
-  if (!voice) return;
   assert(count <= 0 && "only endless (-1) and single (0) plays are supported");
-  voice->loopCount = count < 0 ? -1 : 0;
-  core_->ApplyLooping(voice_);
+  if (SoundCore::Voice* voice = SoundCore::Find(*this)) {
+    voice->loopCount = count < 0 ? -1 : 0;
+    core_->ApplyLooping(voice_);
+  }
 }
 
 float Channel::GetFrequency() const {
-  if (!core_) return 0.0f;
-  SoundCore::Voice* voice = core_->Find(*this);
+  const SoundCore::Voice* voice = SoundCore::Find(*this);
   return voice ? voice->frequency : 0.0f;
 }
 
 void Channel::SetFrequency(float hz) {
-  if (!core_) return;
-  SoundCore::Voice* voice = core_->Find(*this);
-  if (!voice) return;
-  voice->frequency = hz;
-  core_->ApplyPitch(voice_);
+  if (SoundCore::Voice* voice = SoundCore::Find(*this)) {
+    voice->frequency = hz;
+    core_->ApplyPitch(voice_);
+  }
 }
 
 void ChannelGroup::SetPaused(bool paused) {

@@ -65,9 +65,11 @@ class SoundCore {
     float frequency = 0.0f;  // Hz
   };
 
-  // The voice a handle still refers to, or null; a play that has ended is retired here.
-  Voice* Find(const Channel& channel);
+  // The voice a handle still refers to, or null (also for an empty handle); a play that
+  // has ended is retired here.
+  static Voice* Find(const Channel& channel);
   void Retire(uint32_t index);
+  void ApplyGain(uint32_t index);
   void ApplyRunning(uint32_t index);
   void ApplyLooping(uint32_t index);
   void ApplyPitch(uint32_t index);

@@ -21,7 +21,7 @@ class SoundOutput {
 
   // Makes sound playable from file (the device output decodes it into a buffer).
   virtual bool Load(Sound& sound, SoundFile& file, std::string& error) = 0;
-  // Frees what Load made; no voice plays the sound any more.
+  // Frees what Load made. The core has stopped every voice playing it first.
   virtual void Unload(Sound& sound) = 0;
 
   // Sets voice up to play sound from its start: held, gain 1, pitch 1, no looping.
