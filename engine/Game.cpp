@@ -37,6 +37,7 @@ void Game::StartUp(const RunOptions& options) {
   else platform = std::make_unique<SdlPlatform>();
   // Pacing keeps a real window from burning a core; runs on the virtual clock never wait.
   platform->SetPacing(settings.vsync != 0 && !options.VirtualClock());
+  platform->SetDeterministic(options.VirtualClock());
   auto* window = new WindowsSystem(settings.windowsX, settings.windowsY, settings.fullscreen,
                                    std::move(platform));
 
@@ -168,6 +169,10 @@ int Game::Run(int argc, char** argv) {
     return 1;
   }
   ENGINE->replay = std::move(replay);
+  if (!options.recordPath.empty()) {
+    ENGINE->record = std::make_unique<std::ofstream>(options.recordPath);
+    if (!*ENGINE->record) std::fprintf(stderr, "cannot write %s\n", options.recordPath.c_str());
+  }
   int status = 0;
   try {
     status = options.control ? RunControl() : RunLoop();
