@@ -124,9 +124,9 @@ void Collision::ExitPass(Physics& physics) {
   for (const Contact& pair : ended) {
     OnCollisionExit_msg message(pair.first, pair.second);
     Broadcast(&message);
-    auto found = std::find_if(physics.contacts.begin(), physics.contacts.end(), [&](const Contact& c) {
-      return c.first == pair.first && c.second == pair.second;
-    });
+    auto found = std::find_if(
+        physics.contacts.begin(), physics.contacts.end(),
+        [&](const Contact& c) { return c.first == pair.first && c.second == pair.second; });
     if (found != physics.contacts.end()) physics.contacts.erase(found);
   }
 }

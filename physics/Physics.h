@@ -45,7 +45,7 @@ class Physics : public System {
   // One step of h = 1/60 s for every active body, static ones included.
   void Integrate();
 
-  std::vector<BoxCollider*> colliders;  // not owned; registration order
+  std::vector<BoxCollider*> colliders;    // not owned; registration order
   std::vector<RigidBody*> staticBodies;   // not owned; mass 0 when registered
   std::vector<RigidBody*> dynamicBodies;  // not owned; mass not 0 when registered
   std::vector<Contact> contacts;          // touching pairs, in order of first detection

@@ -45,19 +45,23 @@ inline std::unique_ptr<GameObject> MakeBodyObject(const std::string& name, float
   return object;
 }
 
-// A level entry with a Transform at file (x, y) (y grows downward in files), a w x h box
-// centred on it, a body of the given mass unless body is false, and the "Spy" script.
-// extra is spliced into the entry (for example a "RigidBody" block with "Ghost").
+// A level entry of archetype "Thing" with a Transform at file (x, y) (y grows downward in
+// files), a w x h box centred on it, a body of the given mass unless body is false, and
+// the script (none when empty). extra is spliced into the entry (for example a
+// "RigidBody" block with "Ghost", which then replaces the mass).
 inline std::string RoomEntry(const std::string& name, float x, float y, float w, float h,
-                             bool body, float mass = 1.0f, const std::string& extra = "") {
+                             bool body, float mass = 1.0f, const std::string& extra = "",
+                             const std::string& script = "Spy") {
   std::ostringstream out;
-  out << R"({"Archetype": "Thing", "Name": ")" << name << R"(", "Components": ["Transform", "BoxCollider")"
-      << (body ? R"(, "RigidBody")" : "") << R"(, "Behaviour"],)"
+  out << R"({"Archetype": "Thing", "Name": ")" << name
+      << R"(", "Components": ["Transform", "BoxCollider")" << (body ? R"(, "RigidBody")" : "")
+      << (script.empty() ? "" : R"(, "Behaviour")") << "],"
       << R"( "Transform": {"position": {"x": )" << x << R"(, "y": )" << y << R"(, "z": 0}},)"
-      << R"( "BoxCollider": {"xScale": )" << w << R"(, "yScale": )" << h << "},";
+      << R"( "BoxCollider": {"xScale": )" << w << R"(, "yScale": )" << h << "}";
   if (body && extra.find("\"RigidBody\"") == std::string::npos)
-    out << R"( "RigidBody": {"Mass": )" << mass << "},";
-  if (!extra.empty()) out << " " << extra << ",";
-  out << R"( "Behaviour": {"Script": "Spy"}})";
+    out << R"(, "RigidBody": {"Mass": )" << mass << "}";
+  if (!extra.empty()) out << ", " << extra;
+  if (!script.empty()) out << R"(, "Behaviour": {"Script": ")" << script << R"("})";
+  out << "}";
   return out.str();
 }

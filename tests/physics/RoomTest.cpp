@@ -184,8 +184,8 @@ TEST_F(Room, AResetSkipsTheNextPassAndForgetsContactsSilently) {
   EXPECT_EQ(Frame(), Heard("Enter", "Crate", "Mat"));
   ENGINE->resetPending = true;
   const Lines resetFrame = Frame();
-  EXPECT_EQ(resetFrame, Heard("Persist", "Crate", "Mat") +
-                            Lines({"Crate:LevelStart", "Mat:LevelStart", "Crate:Start", "Mat:Start"}));
+  const Lines restarted{"Crate:LevelStart", "Mat:LevelStart", "Crate:Start", "Mat:Start"};
+  EXPECT_EQ(resetFrame, Heard("Persist", "Crate", "Mat") + restarted);
   EXPECT_TRUE(PHYSICS->contacts.empty());
   EXPECT_TRUE(Frame().empty()) << "the first pass after a reset is skipped";
   EXPECT_EQ(Frame(), Heard("Enter", "Crate", "Mat"));
@@ -208,14 +208,15 @@ TEST_F(Room, ALevelChangeSendsNoExitsAndAReturnMeetsAgain) {
 
 TEST_F(Room, OnlyTheFirstBoxAndBodyAreRegisteredAndCirclesNever) {
   Start({R"({"Archetype": "Thing", "Name": "Double",
-             "Components": ["Transform", "BoxCollider", "BoxCollider", "CircleCollider", "RigidBody", "RigidBody"],
+             "Components": ["Transform", "BoxCollider", "BoxCollider", "CircleCollider",
+                            "RigidBody", "RigidBody"],
              "RigidBody": {"Mass": 0}})",
          R"({"Archetype": "Thing", "Name": "Lonely", "Components": ["Transform", "RigidBody"],
              "RigidBody": {"Mass": 0}})"});
   GameObject* twice = FindObject("Double");
   EXPECT_EQ(PHYSICS->colliders, (std::vector<BoxCollider*>{twice->GetComponent<BoxCollider>()}));
   EXPECT_EQ(PHYSICS->staticBodies,
-            (std::vector<RigidBody*>{twice->GetComponent<RigidBody>(), Body("Lonely").owner->GetComponent<RigidBody>()}));
+            (std::vector<RigidBody*>{twice->GetComponent<RigidBody>(), &Body("Lonely")}));
   EXPECT_TRUE(PHYSICS->dynamicBodies.empty());
 }
 
@@ -263,13 +264,14 @@ TEST(RoomWithoutABox, AMovingBodyWithoutABoxStopsNamingTheObject) {
   FixtureTree tree;
   tree.AddArchetype("thing", R"({"Archetype": "Thing", "Name": "Thing"})");
   tree.AddLevel("SplashScreen",
-                {R"({"Archetype": "Thing", "Name": "Boxless", "Components": ["Transform", "RigidBody"],
+                {R"({"Archetype": "Thing", "Name": "Boxless",
+                     "Components": ["Transform", "RigidBody"],
                      "RigidBody": {"Mass": 1}})",
-                 R"({"Archetype": "Thing", "Name": "Mat", "Components": ["Transform", "BoxCollider"],
-                     "BoxCollider": {"xScale": 20, "yScale": 20}})"});
+                 RoomEntry("Mat", 0, 0, 20, 20, false, 0, "", "")});
   GameResult r = GameProcess::Run({"--root", tree.Root(), "--headless", "--frames", "5"});
   EXPECT_EQ(r.status, 1) << r.out << r.err;
-  for (const char* mention : {"GetComponent(tmp.ID) != nullptr", "GameObject", "Boxless", "BoxCollider"})
+  for (const char* mention :
+       {"GetComponent(tmp.ID) != nullptr", "GameObject", "Boxless", "BoxCollider"})
     EXPECT_NE(r.err.find(mention), std::string::npos) << mention << " in: " << r.err;
 }
 

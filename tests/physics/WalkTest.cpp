@@ -46,11 +46,8 @@ class Walk : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(Walk, WallsStopTheWalkerAtTheirFaceNeverInside) {
   FixtureTree tree;
   tree.AddArchetype("thing", R"({"Archetype": "Thing", "Name": "Thing"})");
-  tree.AddLevel("Room",
-                {R"({"Archetype": "Thing", "Name": "Walker", "Components": ["Transform", "BoxCollider", "RigidBody", "Behaviour"],
-                     "BoxCollider": {"xScale": 40, "yScale": 40}, "RigidBody": {"Mass": 1},
-                     "Behaviour": {"Script": "Walker"}})",
-                 RoomEntry("Wall", 300, 0, 20, 400, true, 0)});
+  tree.AddLevel("Room", {RoomEntry("Walker", 0, 0, 40, 40, true, 1, "", "Walker"),
+                         RoomEntry("Wall", 300, 0, 20, 400, true, 0, "", "")});
   RegisterSpyScripts();
   ScriptRegistry::AddTestScript("Walker", [] { return new Walker(); });
   TestGame game(tree, "Room", GetParam().frameMs);
@@ -90,19 +87,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Walk,
 // nothing but the physics moves them, and two runs of the binary dump the same state.
 TEST(PhysicsReplay, TwoRunsDumpTheSameState) {
   FixtureTree tree;
-  tree.AddArchetype("thing", R"({"Archetype": "Thing", "Name": "Thing", "RigidBody": {"Restitution": 0.5}})");
-  auto entry = [](const std::string& name, float x, float y, float w, float h, const char* body) {
-    std::string text = R"({"Archetype": "Thing", "Name": ")" + name +
-                       R"(", "Components": ["Transform", "BoxCollider")" + (body ? R"(, "RigidBody")" : "") +
-                       R"(], "Transform": {"position": {"x": )" + std::to_string(x) + R"(, "y": )" +
-                       std::to_string(y) + R"(, "z": 0}}, "BoxCollider": {"xScale": )" + std::to_string(w) +
-                       R"(, "yScale": )" + std::to_string(h) + "}";
-    if (body) text += std::string(R"(, "RigidBody": {"Mass": )") + body + "}";
-    return text + "}";
+  // Restitution is read from the archetype only.
+  tree.AddArchetype(
+      "thing", R"({"Archetype": "Thing", "Name": "Thing", "RigidBody": {"Restitution": 0.5}})");
+  auto crate = [](const std::string& name, float x, float y, float mass) {
+    return RoomEntry(name, x, y, 30, 30, true, mass, "", "");
   };
-  tree.AddLevel("SplashScreen", {entry("A", 0, 0, 30, 30, "1"), entry("B", 10, 5, 30, 30, "2"),
-                                 entry("C", 20, -5, 30, 30, "0.5"), entry("Mat", 10, 0, 80, 80, nullptr),
-                                 entry("Wall", 60, 0, 20, 200, "0"), entry("Floor", 0, 40, 200, 20, "0")});
+  tree.AddLevel("SplashScreen",
+                {crate("A", 0, 0, 1), crate("B", 10, 5, 2), crate("C", 20, -5, 0.5f),
+                 RoomEntry("Mat", 10, 0, 80, 80, false, 0, "", ""),
+                 RoomEntry("Wall", 60, 0, 20, 200, true, 0, "", ""),
+                 RoomEntry("Floor", 0, 40, 200, 20, true, 0, "", "")});
   std::string dumps[2];
   for (std::string& dump : dumps) {
     const std::string path = tree.Path("dump.json");
