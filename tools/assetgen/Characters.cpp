@@ -2,6 +2,7 @@
 // with parameters: skin, hair style and colour, eyes, build, clothes. From them come the walk
 // sheets (4 columns: idle and three steps; rows front, back, side), the pull sheets, single
 // stills and the portraits (assets/characters/portrait.tpl), so all of them match.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -221,6 +222,40 @@ void BuildCharacters(Library& lib, const std::string& path) {
             for (const char* p : poses) s.cells.push_back(b.Cell("back", p, 0, look, l));
             lib.Texture(s.name, AssembleSheet(s), 4, "characters", l, false, 4, 1);
             lib.Animation(l.Str("anim", ""), s.name, 4, 1, 0, 4, false, l);
+        } else if (kind == "dissolve") {
+            // dissolve WHO outfit=O sheet=TEX anim=NAME frames=N [reverse]: the figure breaks
+            // into drifting specks (reverse: gathers from them). One-shot; the first cell is whole
+            // (reverse: empty) and the last empty (reverse: whole).
+            l.Allow({"outfit", "sheet", "anim", "frames"});
+            Look look = lookFor(l);
+            bool reverse = std::find(l.words.begin(), l.words.end(), "reverse") != l.words.end();
+            int n = l.Int("frames", 6);
+            if (n < 2) l.Fail("a dissolve needs two frames or more");
+            Image whole = b.Cell("front", "", 0, look, l);
+            Sheet s;
+            s.name = l.Str("sheet", "");
+            s.cellW = kCellW; s.cellH = kCellH; s.cols = n; s.rows = 1; s.scale = 4;
+            for (int f = 0; f < n; ++f) {
+                double t = double(reverse ? n - 1 - f : f) / (n - 1);
+                Image cell(kCellW, kCellH);
+                for (int y = 0; y < kCellH; ++y)
+                    for (int x = 0; x < kCellW; ++x) {
+                        Rgba p = whole.At(x, y);
+                        if (!p.a) continue;
+                        // gone from the top down a little faster, like smoke lifting
+                        double h = Hash01(x, y, 7) * 0.8 + 0.2 * (1 - double(y) / kCellH);
+                        if (h >= t) { cell.Over(x, y, p); continue; }
+                        if (Hash01(x, y, 9) < 0.35 && t < 1) {
+                            int rise = int(std::lround(t * 7 * (0.5 + Hash01(x, y, 11))));
+                            Rgba wisp = look.roles.at('e');
+                            wisp.a = uint8_t(160 * (1 - t));
+                            cell.Over(x, y - rise, wisp);
+                        }
+                    }
+                s.cells.push_back(cell);
+            }
+            lib.Texture(s.name, AssembleSheet(s), 4, "characters", l, false, n, 1);
+            lib.Animation(l.Str("anim", ""), s.name, n, 1, 0, n, false, l);
         } else if (kind == "still") {
             // still WHO outfit=O name=TEX dir=front pose=idle: one standing picture
             // with emit=no it only serves pictures that stamp it (cast/NAME)

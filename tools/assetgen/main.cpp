@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
         frag["source"] = args[3];
         if (args.size() >= 5) {
             // always rewritten: its time stamp tells the build this unit is up to date
+            fs::create_directories(fs::path(args[4]).parent_path());
             std::ofstream out(args[4], std::ios::binary);
             out << WriteJson(frag);
             if (!out) Fail(args[4], 0, "cannot write fragment");
