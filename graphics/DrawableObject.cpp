@@ -19,7 +19,14 @@ Component* DrawableObject::Registered(DrawableObject* copy) {
 Transform& DrawableObject::OwnerTransform() const {
   if (!owner) FatalCheck("owner != nullptr", "Graphics", std::string("a ") + TypeName() +
                                                              " that belongs to no object");
-  return *owner->GetComponent<Transform>();
+  Transform* transform = owner->FindComponent<Transform>();
+  if (!transform) {
+    // While a level loads the object does not have its entry's name yet: name the file.
+    FatalCheck("GetComponent(tmp.ID) != nullptr", "GameObject",
+               "object \"" + owner->name + "\" has no Transform for its " + TypeName(),
+               "reading " + JsonRead::CurrentSource());
+  }
+  return *transform;
 }
 
 glm::vec4 DrawableObject::ReadColor(const Json::Value& c) {

@@ -166,7 +166,8 @@ void TextRenderer::Rebuild() {
       lineWidth = 0.0f;
       lineStart = pos;
     }
-    if (lineStart == pos) lines.push_back({"", 0.0f});
-    else Emit(P.substr(lineStart, pos - lineStart), lineWidth - spaceWidth, boxWidth);
+    // Nothing pending: an empty paragraph (or a too-wide glyph just took the last place).
+    if (lineStart < pos) Emit(P.substr(lineStart, pos - lineStart), lineWidth - spaceWidth, boxWidth);
+    else if (P.empty()) lines.push_back({"", 0.0f});
   }
 }
