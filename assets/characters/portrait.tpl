@@ -99,7 +99,7 @@ tile portrait size=56x56
   frame 30 25 8 5 #2a2630 when=$glasses==yes
   line 26 26 30 26 #2a2630 when=$glasses==yes
   // name plate
-  round 9 46 38 10 3 #1b1820@0.85 when=$plate!=
-  frame 9 46 38 10 #e6b94a@0.8 when=$plate!=
-  text 28 44 11 menu "$plate" #f7e2a0 align=center sharp when=$plate!=
+  round 6 45 44 11 3 #1b1820@0.9 when=$plate!=
+  frame 6 45 44 11 #e6b94a@0.8 when=$plate!=
+  text 28 45 9 menu "$plate" #f7e2a0 align=center sharp when=$plate!=
 end

@@ -85,7 +85,7 @@ Look MakeLook(Library& lib, const Line& who, const Line* outfit, const Line& at)
     Rgba lower = k.legs == "pants" ? bottom : k.legs == "socks" ? socks : skin;
     k.roles = {
         {'s', skin}, {'S', Shade(skin, -0.22)}, {'m', Shade(skin, -0.45)}, {'e', eyes}, {'w', inner},
-        {'h', hair}, {'H', Shade(hair, -0.3)}, {'i', Shade(hair, 0.28)},
+        {'h', hair}, {'H', Shade(hair, -0.3)}, {'i', Shade(hair, 0.16)},
         {'t', top}, {'T', Shade(top, -0.28)}, {'c', accent}, {'C', Shade(accent, -0.3)},
         {'p', bottom}, {'P', Shade(bottom, -0.28)}, {'q', lower}, {'Q', Shade(lower, -0.25)},
         {'o', shoes}, {'O', Shade(shoes, -0.2)}, {'k', Shade(hair, -0.7)}, {'g', Rgba{60, 140, 80, 255}},

@@ -59,7 +59,8 @@ void FillRect(const Canvas& cv, int x, int y, int w, int h, Rgba c) {
         for (int i = x; i < x + w; ++i) cv.Put(i, j, c);
 }
 
-void FillEllipse(const Canvas& cv, double cx, double cy, double rx, double ry, Rgba c, double inner = -1) {
+void FillEllipse(const Canvas& cv, double cx, double cy, double rx, double ry, Rgba c, double inner = -1,
+                 bool erase = false) {
     for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
         for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
             double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = dx * dx + dy * dy;
@@ -68,7 +69,7 @@ void FillEllipse(const Canvas& cv, double cx, double cy, double rx, double ry, R
                 double ix = (x + 0.5 - cx) / std::max(rx - inner, 0.01), iy = (y + 0.5 - cy) / std::max(ry - inner, 0.01);
                 if (ix * ix + iy * iy <= 1.0) continue;
             }
-            cv.Put(x, y, c);
+            erase ? cv.Replace(x, y, Rgba{}) : cv.Put(x, y, c);
         }
 }
 
@@ -172,6 +173,9 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
             }
     } else if (op == "ellipse") {
         FillEllipse(cv, Num(l, 1, "cx"), Num(l, 2, "cy"), Num(l, 3, "rx"), Num(l, 4, "ry"), Col(l, 5));
+    } else if (op == "hole") {
+        // hole CX CY RX RY: clears an ellipse (a crescent is a disc with a hole beside its centre)
+        FillEllipse(cv, Num(l, 1, "cx"), Num(l, 2, "cy"), Num(l, 3, "rx"), Num(l, 4, "ry"), Rgba{}, -1, true);
     } else if (op == "ring") {
         FillEllipse(cv, Num(l, 1, "cx"), Num(l, 2, "cy"), Num(l, 3, "rx"), Num(l, 4, "ry"), Col(l, 5), P(l, "t", 1));
     } else if (op == "line") {
