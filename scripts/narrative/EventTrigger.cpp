@@ -5,6 +5,7 @@
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/narrative/Cutscene.h"
 #include "scripts/narrative/EventManager.h"
 #include "scripts/narrative/NPC.h"
 #include "scripts/narrative/TextData.h"
@@ -110,6 +111,8 @@ void EventTrigger::Update() {
   if (text && text->active) return;
   // Polled only when it could act: the key counts as pressed only if polled while held.
   if (!IsKeyReleased(kKeyX)) return;
+  // The release that just closed a box is not a new press.
+  if (text && text->ClosedByThisRelease()) return;
   // The body under control must be the one standing here.
   const bool heroInside = occupants == 1 || occupants == 3;
   const bool cloneInside = occupants == 2 || occupants == 3;
@@ -169,10 +172,9 @@ void EventTrigger::ChoosePortrait() {
 }
 
 void EventTrigger::TellClassroomCutscene() {
-  // Cutscene::CollectClassmate(key) of the script on "Classroom_trigger" is called here
-  // once the Cutscene script exists; without that object or script nothing is counted.
-  GameObject* cutscene = FindObject("Classroom_trigger");
-  if (!cutscene) return;
+  // Without the object or its script nothing is counted.
+  if (auto* cutscene = GetScript<Cutscene>(FindObject("Classroom_trigger")))
+    cutscene->CollectClassmate(key);
 }
 
 void EventTrigger::Dump(Json::Value& fields) const {

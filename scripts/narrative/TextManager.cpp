@@ -135,11 +135,17 @@ void TextManager::Update() {
     } else {
       // The end of a sequence keeps the player frozen: its dialogue owner releases it.
       Close();
+      closedByXFrame = static_cast<int64_t>(ENGINE->frame);
     }
     return;
   }
   if (player && !SceneRunning() && !TourHolds()) SetPlayerControllable(true);
   Close();
+  closedByXFrame = static_cast<int64_t>(ENGINE->frame);
+}
+
+bool TextManager::ClosedByThisRelease() const {
+  return closedByXFrame == static_cast<int64_t>(ENGINE->frame);
 }
 
 void TextManager::OnLevelEnd() {

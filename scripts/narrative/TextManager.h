@@ -42,6 +42,10 @@ class TextManager : public Script<TextManager> {
   void SetPortrait(const std::string& name);
   // The portrait rule of a few levels, after each advance of a sequence.
   void UpdateSequencePortrait();
+  // The box was closed by the release of X seen in this frame. A key's release stays
+  // visible to every poll of its frame, so without this check an interaction area
+  // updated after the box would take the same release and open its box again.
+  bool ClosedByThisRelease() const;
 
   std::map<std::string, std::string> lineTable;  // every line of this level, by key
   GameObject* player = nullptr;            // "Player"; may be null
@@ -61,6 +65,7 @@ class TextManager : public Script<TextManager> {
   bool justOpened = false;  // X is not accepted yet
   int openCounter = 0;      // logic steps since the last show
   bool active = false;      // a box is showing; polled by many scripts
+  int64_t closedByXFrame = -1;  // engine frame in which X last closed the box
 
  private:
   // Opens the box on line (typing from nothing) and writes the trace line.
