@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/menus/MenuTree.h"
+#include "tests/support/MenuTree.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "scripts/menus/NewPauseMenu.h"
 #include "scripts/menus/OptionMenu.h"
 #include "sound/SoundSystem.h"
-#include "tests/menus/MenuTree.h"
+#include "tests/support/MenuTree.h"
 #include "tests/support/TestGame.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "scripts/menus/PauseMenu.h"
 #include "scripts/menus/Selector.h"
 #include "sound/SoundSystem.h"
-#include "tests/menus/MenuTree.h"
+#include "tests/support/MenuTree.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/TestGame.h"
 

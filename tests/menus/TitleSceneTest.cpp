@@ -10,7 +10,7 @@
 #include "objects/Transform.h"
 #include "scripts/menus/MenuSteps.h"
 #include "scripts/menus/NewMainMenu.h"
-#include "tests/menus/MenuTree.h"
+#include "tests/support/MenuTree.h"
 #include "tests/support/TestGame.h"
 
 namespace {

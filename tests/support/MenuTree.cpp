@@ -1,5 +1,5 @@
 // Building the menu test tree.
-#include "tests/menus/MenuTree.h"
+#include "tests/support/MenuTree.h"
 
 #include <json/reader.h>
 
