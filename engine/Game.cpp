@@ -50,7 +50,8 @@ void Game::StartUp(const RunOptions& options) {
   std::unique_ptr<RenderDevice> device;
   if (options.headless) device = std::make_unique<NullDevice>();
   else device = std::make_unique<GlDevice>(window->platform.get());
-  engine->systems.push_back(new Graphics(std::move(device), settings.vsync != 0, settings.levelDir));
+  engine->systems.push_back(
+      new Graphics(std::move(device), settings.vsync != 0, settings.levelDir));
   engine->systems.push_back(new Physics());
   // Only the silent output follows the engine clock, so headless and virtual-clock runs
   // use it: a replay or a test then ends every sound on the same frame each time.
@@ -181,7 +182,9 @@ int Game::Run(int argc, char** argv) {
     std::fprintf(stderr, "%s: \"%s\"\n", e.what(), e.name.c_str());
     ExitGame(1);
   }
-  if (!options.screenshotPath.empty() && (!GRAPHICS || !GRAPHICS->WriteScreenshot(options.screenshotPath)))
+  // The last drawn frame, read back before its swap.
+  if (!options.screenshotPath.empty() &&
+      (!GRAPHICS || !GRAPHICS->WriteScreenshot(options.screenshotPath)))
     std::fprintf(stderr, "no screenshot written: it needs a window and a drawn frame\n");
   WriteDump();
   std::fflush(stdout);

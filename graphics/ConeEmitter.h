@@ -13,7 +13,7 @@ class ConeEmitter : public Emitter {
   const char* TypeName() const override { return kTypeName; }
   SpawnPlace SpawnPoint() override;
 
-  float angle = 0.0f;  // "angle": centre of the fan, degrees
+  float angle = 0.0f;   // "angle": centre of the fan, degrees
   float spread = 0.0f;  // "spread": width of the fan, degrees
 
  protected:

@@ -17,8 +17,9 @@ Component* DrawableObject::Registered(DrawableObject* copy) {
 }
 
 Transform& DrawableObject::OwnerTransform() const {
-  if (!owner) FatalCheck("owner != nullptr", "Graphics", std::string("a ") + TypeName() +
-                                                             " that belongs to no object");
+  if (!owner)
+    FatalCheck("owner != nullptr", "Graphics",
+               std::string("a ") + TypeName() + " that belongs to no object");
   Transform* transform = owner->FindComponent<Transform>();
   if (!transform) {
     // While a level loads the object does not have its entry's name yet: name the file.

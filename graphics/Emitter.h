@@ -79,11 +79,11 @@ class Emitter : public DrawableObject {
 
   std::vector<Particle> particles;  // the pool; maxParticles entries after Serialize
   int aliveCount = 0;
-  int maxParticles = 0;   // at least 0
+  int maxParticles = 0;     // at least 0
   float spawnTimer = 0.0f;  // seconds since the last spawn
-  std::string name;       // texture or animation of every particle
+  std::string name;         // texture or animation of every particle
   bool isAnimation = false;
-  float rate = 0.0f;      // spawns per second; 0: none
+  float rate = 0.0f;  // spawns per second; 0: none
   float lifetimeMin = 0.0f;
   float lifetimeMax = 0.0f;
   float spawnSpeedMin = 0.0f;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/Platform.h"
@@ -16,9 +15,12 @@ constexpr GLsizei kInfoLogBytes = 512;
 
 GLenum Format(PixelChannels channels) {
   switch (channels) {
-    case 1: return GL_RED;
-    case 3: return GL_RGB;
-    default: return GL_RGBA;
+    case 1:
+      return GL_RED;
+    case 3:
+      return GL_RGB;
+    default:
+      return GL_RGBA;
   }
 }
 
@@ -31,7 +33,9 @@ std::vector<unsigned char> HalfSize(const unsigned char* src, int width, int hei
   std::vector<unsigned char> out(static_cast<size_t>(halfWidth) * halfHeight * channels);
   auto at = [&](int x, int y, int c) {
     return static_cast<int>(
-        src[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * channels + c]);
+        src[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) *
+                channels +
+            c]);
   };
   for (int y = 0; y < halfHeight; ++y)
     for (int x = 0; x < halfWidth; ++x)
@@ -97,8 +101,8 @@ bool GlDevice::LinkProgram(uint32_t vertexShader, uint32_t fragmentShader, uint3
   return false;
 }
 
-void GlDevice::CreateQuad(const float (&vertices)[12], const uint32_t (&indices)[6],
-                          uint32_t& vao, uint32_t& vbo, uint32_t& ebo) {
+void GlDevice::CreateQuad(const float (&vertices)[12], const uint32_t (&indices)[6], uint32_t& vao,
+                          uint32_t& vbo, uint32_t& ebo) {
   glGenVertexArrays(1, &vao);
   glGenBuffers(1, &vbo);
   glGenBuffers(1, &ebo);
@@ -131,7 +135,8 @@ uint32_t GlDevice::UploadTexture(int width, int height, PixelChannels channels,
     // The default filter samples mipmaps, so a sprite needs them. They are made here
     // rather than by glGenerateMipmap: on a software renderer that compiles a blit shader
     // per pixel format, a tenth of a second each at start-up.
-    std::vector<unsigned char> level(pixels, pixels + static_cast<size_t>(width) * height * channels);
+    std::vector<unsigned char> level(pixels,
+                                     pixels + static_cast<size_t>(width) * height * channels);
     int w = width;
     int h = height;
     for (GLint n = 1; w > 1 || h > 1; ++n) {
@@ -204,13 +209,17 @@ bool GlDevice::ReadBackBuffer(int width, int height, std::vector<unsigned char>&
   if (!context_ || width <= 0 || height <= 0) return false;
   const size_t row = static_cast<size_t>(width) * 4;
   std::vector<unsigned char> bottomUp(row * static_cast<size_t>(height));
+  // Errors of earlier calls (a failed program bound, say) must not count against the read.
+  while (glGetError() != GL_NO_ERROR) {
+  }
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  if (glGetError() != GL_NO_ERROR) return false;
   // GL rows start at the bottom; image files start at the top.
   rgba.resize(bottomUp.size());
   for (int y = 0; y < height; ++y)
     std::copy_n(bottomUp.data() + row * static_cast<size_t>(height - 1 - y), row,
                 rgba.data() + row * static_cast<size_t>(y));
-  return glGetError() == GL_NO_ERROR;
+  return true;
 }

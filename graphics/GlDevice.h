@@ -19,8 +19,8 @@ class GlDevice : public RenderDevice {
   void CreateQuad(const float (&vertices)[12], const uint32_t (&indices)[6], uint32_t& vao,
                   uint32_t& vbo, uint32_t& ebo) override;
   void SetUnpackAlignment(int alignment) override;
-  uint32_t UploadTexture(int width, int height, PixelChannels channels,
-                         const unsigned char* pixels, TextureUse use) override;
+  uint32_t UploadTexture(int width, int height, PixelChannels channels, const unsigned char* pixels,
+                         TextureUse use) override;
   bool WantsPixels() const override { return true; }
   void BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) override;
   void EnableBlending() override;
@@ -37,7 +37,7 @@ class GlDevice : public RenderDevice {
  private:
   int Location(const char* name) const;
 
-  Platform* platform_;  // not owned; the window's
+  Platform* platform_;    // not owned; the window's
   uint32_t program_ = 0;  // bound now
   bool context_ = false;
 };

@@ -46,6 +46,8 @@ Graphics::~Graphics() {
 NullDevice* Graphics::Recorder() { return dynamic_cast<NullDevice*>(device_.get()); }
 
 void Graphics::Initialize() {
+  // --screenshot reads each drawn frame back, even after a failed shader build.
+  capture_ = ENGINE && !ENGINE->options.screenshotPath.empty() && !Recorder();
   device_->CreateContext(vsync_);
   if (buildShaders) {
     programSet = std::make_unique<ShaderPrograms>();
@@ -61,7 +63,6 @@ void Graphics::Initialize() {
   ApplyOrtho(Projection::Window, 0.0f, windowWidth, 0.0f, windowHeight);
   clearColor = {0.0f, 0.0f, 0.0f, 1.0f};
   ReadClientRect();
-  capture_ = ENGINE && !ENGINE->options.screenshotPath.empty() && !Recorder();
   LoadResources();
 }
 
@@ -124,16 +125,18 @@ bool Graphics::BuildProgram(const std::string& vertexPath, const std::string& fr
 }
 
 void Graphics::ReadClientRect() {
-  if (WINDOW && WINDOW->platform) WINDOW->platform->GetDrawableSize(clientRect.width, clientRect.height);
+  if (WINDOW && WINDOW->platform)
+    WINDOW->platform->GetDrawableSize(clientRect.width, clientRect.height);
 }
 
 void Graphics::ApplyOrtho(Projection kind, float left, float right, float bottom, float top) {
   if (right - left == 0.0f || top - bottom == 0.0f) {
     // A zero-sized projection would divide by zero: keep the last one of this kind.
     if (!zeroReported_[kind]) {
-      std::printf("Graphics: the %s projection has zero width or height (%g x %g); keeping the "
-                  "last one\n",
-                  ProjectionName(static_cast<int>(kind)), right - left, top - bottom);
+      std::printf(
+          "Graphics: the %s projection has zero width or height (%g x %g); keeping the "
+          "last one\n",
+          ProjectionName(static_cast<int>(kind)), right - left, top - bottom);
       zeroReported_[kind] = true;
     }
     auto last = lastOrtho_.find(kind);
@@ -176,14 +179,13 @@ void Graphics::SetOrtho(Projection kind, const glm::mat4& ortho) {
 void Graphics::Update(float dt) {
   if (!ENGINE->windowActive) return;
   ReadClientRect();
-  device_->BeginFrame(glm::vec4(clearColor[0], clearColor[1], clearColor[2], clearColor[3]) /
-                          255.0f,
-                      clientRect.width, clientRect.height);
+  device_->BeginFrame(
+      glm::vec4(clearColor[0], clearColor[1], clearColor[2], clearColor[3]) / 255.0f,
+      clientRect.width, clientRect.height);
   if (GameObject* camera = FindObject("Camera")) {
     const Transform& T = *camera->GetComponent<Transform>();
-    ApplyOrtho(Projection::Camera, T.position.x - T.scale.x / 2.0f,
-               T.position.x + T.scale.x / 2.0f, T.position.y - T.scale.y / 2.0f,
-               T.position.y + T.scale.y / 2.0f);
+    ApplyOrtho(Projection::Camera, T.position.x - T.scale.x / 2.0f, T.position.x + T.scale.x / 2.0f,
+               T.position.y - T.scale.y / 2.0f, T.position.y + T.scale.y / 2.0f);
   }
   // Without a camera the world keeps the projection the programs received last.
   const uint32_t anim = programSet ? programSet->animProgram : 0;
@@ -275,9 +277,8 @@ void Graphics::DrawTexturedQuad(const SpriteRenderer& s, const glm::mat4& model,
 }
 
 void Graphics::DrawSprite(const SpriteRenderer& sprite, const Transform& t) {
-  const glm::mat4 model =
-      glm::scale(glm::rotate(glm::mat4(1.0f), t.rotation * kDegreesToRadians, {0.0f, 0.0f, 1.0f}),
-                 t.scale);
+  const glm::mat4 model = glm::scale(
+      glm::rotate(glm::mat4(1.0f), t.rotation * kDegreesToRadians, {0.0f, 0.0f, 1.0f}), t.scale);
   const glm::mat4 view = glm::translate(glm::mat4(1.0f), {t.position.x, t.position.y, 0.0f});
   DrawTexturedQuad(sprite, model, view);
 }
@@ -311,7 +312,8 @@ void Graphics::DrawGlyphs(const TextRenderer& text, const std::string& line, flo
     const Glyph* g = FindGlyph(text.font, c);
     if (!g) continue;
     const glm::mat4 model = glm::scale(
-        glm::mat4(1.0f), {static_cast<float>(g->width) * scale, static_cast<float>(g->height) * scale, 1.0f});
+        glm::mat4(1.0f),
+        {static_cast<float>(g->width) * scale, static_cast<float>(g->height) * scale, 1.0f});
     const glm::mat4 view = glm::translate(
         glm::mat4(1.0f), {x + static_cast<float>(g->bearingX + g->width / 2) * scale,
                           y + static_cast<float>(g->bearingY - g->height / 2) * scale, 1.0f});

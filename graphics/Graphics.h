@@ -3,15 +3,14 @@
 // fonts) and the two draw lists, drawn each frame through the camera and the screen
 // projections.
 #pragma once
+#include <json/value.h>
+
 #include <array>
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include <json/value.h>
 
 #include "engine/System.h"
 #include "graphics/GraphicsResources.h"
@@ -29,7 +28,7 @@ struct ShaderPrograms {
   uint32_t colorProgram = 0;  // flat-coloured quads
   uint32_t vertexShader = 0;  // of the program built last
   uint32_t fragmentShader = 0;
-  uint32_t textProgram = 0;   // glyph quads
+  uint32_t textProgram = 0;     // glyph quads
   bool vertexCompiled = false;  // never cleared once set
   bool fragmentCompiled = false;
 };

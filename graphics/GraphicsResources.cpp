@@ -43,7 +43,8 @@ void Graphics::LoadResources() {
   std::string error;
   switch (J::ParseFile(path, list, error)) {
     case J::FileResult::CannotOpen:
-      FatalCheck("!file.fail()", "Graphics", path, "cannot open the texture, animation and font list");
+      FatalCheck("!file.fail()", "Graphics", path,
+                 "cannot open the texture, animation and font list");
     case J::FileResult::Unparsable:
       FatalCheck("!file.fail()", "Graphics", path, error);
     case J::FileResult::Ok:
@@ -95,8 +96,8 @@ bool Graphics::LoadTexture(const std::string& path, const std::string& name, boo
   int width = 0;
   int height = 0;
   int channels = 0;
-  unsigned char* pixels = SOIL_load_image_from_memory(
-      bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, wanted);
+  unsigned char* pixels = SOIL_load_image_from_memory(bytes.data(), static_cast<int>(bytes.size()),
+                                                      &width, &height, &channels, wanted);
   if (!pixels) {
     std::printf("Failed to load texture: %s\n%s\n", path.c_str(), SOIL_last_result());
     return false;
@@ -158,9 +159,9 @@ bool Graphics::LoadFont(const std::string& path, const std::string& name) {
     const bool packed = bitmap.pitch == static_cast<int>(bitmap.width);
     const std::vector<unsigned char> rows =
         packed || !device_->WantsPixels() ? std::vector<unsigned char>() : PackedRows(bitmap);
-    g.textureId = device_->UploadTexture(static_cast<int>(bitmap.width),
-                                         static_cast<int>(bitmap.rows), 1,
-                                         packed ? bitmap.buffer : rows.data(), TextureUse::Glyph);
+    g.textureId =
+        device_->UploadTexture(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), 1,
+                               packed ? bitmap.buffer : rows.data(), TextureUse::Glyph);
     g.width = static_cast<int>(bitmap.width);
     g.height = static_cast<int>(bitmap.rows);
     g.bearingX = slot->bitmap_left;

@@ -39,7 +39,7 @@ struct Glyph {
   uint32_t textureId = 0;  // single-channel coverage bitmap
   int width = 0;           // bitmap size in pixels
   int height = 0;
-  int bearingX = 0;        // pen position to the bitmap's left edge
-  int bearingY = 0;        // baseline to the bitmap's top edge
-  int advance = 0;         // pen advance in 1/64 pixel
+  int bearingX = 0;  // pen position to the bitmap's left edge
+  int bearingY = 0;  // baseline to the bitmap's top edge
+  int advance = 0;   // pen advance in 1/64 pixel
 };

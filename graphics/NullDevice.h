@@ -15,7 +15,7 @@ struct DrawRecord {
   glm::mat4 ortho{1.0f};
   glm::mat4 view{1.0f};
   glm::mat4 model{1.0f};
-  glm::vec4 color{0.0f};      // "color", or "textColor" for the text program
+  glm::vec4 color{0.0f};  // "color", or "textColor" for the text program
   glm::vec2 beginUV{0.0f};
   glm::vec2 endUV{0.0f};
 };
@@ -48,11 +48,11 @@ class NullDevice : public RenderDevice {
   uint32_t BoundProgram() const { return bound_; }
   glm::mat4 Matrix(uint32_t program, const std::string& name) const;
 
-  bool recording = false;          // keep the draw calls of the current frame
-  std::vector<DrawRecord> draws;   // since the last BeginFrame, while recording
-  int frames = 0;                  // BeginFrame calls
-  int presented = 0;               // Present calls
-  glm::vec4 lastClear{0.0f};       // the last clear colour, 0..1
+  bool recording = false;         // keep the draw calls of the current frame
+  std::vector<DrawRecord> draws;  // since the last BeginFrame, while recording
+  int frames = 0;                 // BeginFrame calls
+  int presented = 0;              // Present calls
+  glm::vec4 lastClear{0.0f};      // the last clear colour, 0..1
   int viewportWidth = 0;
   int viewportHeight = 0;
   int unpackAlignment = 4;

@@ -3,10 +3,10 @@
 // none and can record each frame's draw calls. Graphics holds every rule of what is
 // drawn, so both devices see the same calls in the same order.
 #pragma once
+#include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,8 +38,8 @@ class RenderDevice {
   virtual bool LinkProgram(uint32_t vertexShader, uint32_t fragmentShader, uint32_t& program,
                            std::string& log) = 0;
   // Vertex array, vertex buffer and index buffer of the quad; attribute 0 is 3 floats.
-  virtual void CreateQuad(const float (&vertices)[12], const uint32_t (&indices)[6],
-                          uint32_t& vao, uint32_t& vbo, uint32_t& ebo) = 0;
+  virtual void CreateQuad(const float (&vertices)[12], const uint32_t (&indices)[6], uint32_t& vao,
+                          uint32_t& vbo, uint32_t& ebo) = 0;
 
   virtual void SetUnpackAlignment(int alignment) = 0;
   // A 2-D texture from tightly packed rows (top row first); pixels may be null on the

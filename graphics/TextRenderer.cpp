@@ -111,8 +111,10 @@ float TextRenderer::Width(unsigned char c, float scale) const {
 
 void TextRenderer::Emit(const std::string& lineText, float width, float boxWidth) {
   float x = offsetX - boxWidth / 2.0f;
-  if (alignment == 1) x += (boxWidth - width) / 2.0f;
-  else if (alignment == 2) x += boxWidth - width;
+  if (alignment == 1)
+    x += (boxWidth - width) / 2.0f;
+  else if (alignment == 2)
+    x += boxWidth - width;
   lines.push_back({lineText, x});
 }
 
@@ -167,7 +169,9 @@ void TextRenderer::Rebuild() {
       lineStart = pos;
     }
     // Nothing pending: an empty paragraph (or a too-wide glyph just took the last place).
-    if (lineStart < pos) Emit(P.substr(lineStart, pos - lineStart), lineWidth - spaceWidth, boxWidth);
-    else if (P.empty()) lines.push_back({"", 0.0f});
+    if (lineStart < pos)
+      Emit(P.substr(lineStart, pos - lineStart), lineWidth - spaceWidth, boxWidth);
+    else if (P.empty())
+      lines.push_back({"", 0.0f});
   }
 }

@@ -44,12 +44,12 @@ class TextRenderer : public DrawableObject {
   std::vector<TextLine> lines;
   std::string text;  // "\n" separates paragraphs
   std::string font;
-  float offsetX = 0.0f;  // with left alignment, the line start's distance from the left edge
-  float offsetY = 0.0f;  // added to the first baseline; positive moves up
-  int size = 12;         // text height in world units; glyphs scale by size / 100
-  int alignment = 0;     // 0 left, 1 centre, 2 right (others act as 0)
-  bool wrap = false;     // more than one line per paragraph
-  bool truncate = false; // stop drawing at the bottom of the box
+  float offsetX = 0.0f;   // with left alignment, the line start's distance from the left edge
+  float offsetY = 0.0f;   // added to the first baseline; positive moves up
+  int size = 12;          // text height in world units; glyphs scale by size / 100
+  int alignment = 0;      // 0 left, 1 centre, 2 right (others act as 0)
+  bool wrap = false;      // more than one line per paragraph
+  bool truncate = false;  // stop drawing at the bottom of the box
   bool visible = true;
   glm::vec4 color{255.0f};
   float lineHeight = 1.0f;  // line spacing as a multiple of size

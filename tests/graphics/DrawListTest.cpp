@@ -53,7 +53,8 @@ TEST_F(DrawList, TextAboveParticlesAboveSpritesAtEqualDepth) {
   // Keys: text 0 + 0.02, sprite 0.015, emitter 0 + 0.01; listed in the wrong order.
   Start({Entry("Text", R"("Transform", "TextRenderer")", 0, 0, 0, 100, 100,
                R"("TextRenderer": {"string": "hi", "visible": true})"),
-         Entry("Sprite", R"("Transform", "SpriteRenderer")", 0, 0, 0.015f, 10, 10, SpriteBlock("sheet")),
+         Entry("Sprite", R"("Transform", "SpriteRenderer")", 0, 0, 0.015f, 10, 10,
+               SpriteBlock("sheet")),
          Entry("Emitter", R"("Transform", "ConeEmitter")", 0, 0, 0, 1, 1,
                R"("ConeEmitter": {"rate": 0})")});
   // The emitter's own Serialize does not sort: the list is sorted by the next drawable.
@@ -64,8 +65,9 @@ TEST_F(DrawList, TextAboveParticlesAboveSpritesAtEqualDepth) {
 TEST_F(DrawList, UiFlagOnTheEntryOnlyAndListMoves) {
   tree_.AddArchetype("hud", R"({"Archetype": "Hud", "Name": "Hud", "UI": true,
       "SpriteRenderer": {"name": "sheet", "visible": true}})");
-  Start({R"({"Archetype": "Hud", "Name": "FromArchetype", "Components": ["Transform", "SpriteRenderer"]})",
-         R"({"Archetype": "Hud", "Name": "Ui", "UI": true, "Components": ["Transform", "SpriteRenderer"]})"});
+  Start(
+      {R"({"Archetype": "Hud", "Name": "FromArchetype", "Components": ["Transform", "SpriteRenderer"]})",
+       R"({"Archetype": "Hud", "Name": "Ui", "UI": true, "Components": ["Transform", "SpriteRenderer"]})"});
   EXPECT_EQ(Owners(GRAPHICS->worldList), (std::vector<std::string>{"FromArchetype"}));
   EXPECT_EQ(Owners(GRAPHICS->uiList), (std::vector<std::string>{"Ui"}));
   auto* sprite = Object("Ui")->GetComponent<SpriteRenderer>();
@@ -82,10 +84,12 @@ TEST_F(DrawList, UiFlagOnTheEntryOnlyAndListMoves) {
 }
 
 TEST_F(DrawList, CameraAndScreenProjections) {
-  Start({Entry("Camera", R"("Transform")", 100, -50, 0, 1920, 1080),
-         Entry("World", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("sheet")),
-         R"({"Archetype": "None", "Name": "Hud", "UI": true, "Components": ["Transform", "SpriteRenderer"],
-             "Transform": {"scale": {"x": 1280, "y": 720}}, )" + SpriteBlock("sheet") + "}"});
+  Start(
+      {Entry("Camera", R"("Transform")", 100, -50, 0, 1920, 1080),
+       Entry("World", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("sheet")),
+       R"({"Archetype": "None", "Name": "Hud", "UI": true, "Components": ["Transform", "SpriteRenderer"],
+             "Transform": {"scale": {"x": 1280, "y": 720}}, )" +
+           SpriteBlock("sheet") + "}"});
   NullDevice& device = Recorder();
   game_->RunFrames(1);
   ASSERT_EQ(device.draws.size(), 2u);
@@ -100,9 +104,10 @@ TEST_F(DrawList, CameraAndScreenProjections) {
 }
 
 TEST_F(DrawList, CanvasScaleSetsTheScreenProjection) {
-  Start({Entry("Canvas", R"("Transform")", 300, 300, 0, 800, 600),
-         R"({"Archetype": "None", "Name": "Hud", "UI": true, "Components": ["Transform", "SpriteRenderer"], )" +
-             SpriteBlock("sheet") + "}"});
+  Start(
+      {Entry("Canvas", R"("Transform")", 300, 300, 0, 800, 600),
+       R"({"Archetype": "None", "Name": "Hud", "UI": true, "Components": ["Transform", "SpriteRenderer"], )" +
+           SpriteBlock("sheet") + "}"});
   NullDevice& device = Recorder();
   game_->RunFrames(1);
   ASSERT_EQ(device.draws.size(), 1u);
@@ -110,8 +115,9 @@ TEST_F(DrawList, CanvasScaleSetsTheScreenProjection) {
 }
 
 TEST_F(DrawList, ZeroSizedProjectionKeepsTheLastOneWithOneDiagnostic) {
-  Start({Entry("Camera", R"("Transform")", 0, 0, 0, 200, 100),
-         Entry("World", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("sheet"))});
+  Start(
+      {Entry("Camera", R"("Transform")", 0, 0, 0, 200, 100),
+       Entry("World", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("sheet"))});
   NullDevice& device = Recorder();
   game_->RunFrames(1);
   const glm::mat4 good = Ortho(-100, 100, -50, 50);
@@ -126,13 +132,15 @@ TEST_F(DrawList, ZeroSizedProjectionKeepsTheLastOneWithOneDiagnostic) {
 }
 
 TEST_F(DrawList, TextureRectanglesWithAndWithoutFlip) {
-  Start({Entry("Still", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("sheet")),
-         Entry("Flipped", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
-               SpriteBlock("sheet", R"("flip_X": true)")),
-         Entry("Cell", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
-               SpriteBlock("walk", "", true)),
-         Entry("Flat", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
-               R"("SpriteRenderer": {"visible": true, "color": {"R": 10, "G": 20, "B": 30, "A": 40}})")});
+  Start(
+      {Entry("Still", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("sheet")),
+       Entry("Flipped", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
+             SpriteBlock("sheet", R"("flip_X": true)")),
+       Entry("Cell", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
+             SpriteBlock("walk", "", true)),
+       Entry(
+           "Flat", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
+           R"("SpriteRenderer": {"visible": true, "color": {"R": 10, "G": 20, "B": 30, "A": 40}})")});
   NullDevice& device = Recorder();
   game_->RunFrames(1);
   ASSERT_EQ(device.draws.size(), 4u);
@@ -142,8 +150,8 @@ TEST_F(DrawList, TextureRectanglesWithAndWithoutFlip) {
     glm::vec2 beginUV, endUV;
   };
   const Case cases[] = {
-      {{1, 1}, {0, 0}},           // whole image, upright
-      {{0, 1}, {1, 0}},           // mirrored left to right
+      {{1, 1}, {0, 0}},            // whole image, upright
+      {{0, 1}, {1, 0}},            // mirrored left to right
       {{0.5f, 0.5f}, {0.25f, 0}},  // cell 5 of 4 x 2: column 1 of the bottom row
   };
   for (int i = 0; i < 3; ++i) {
@@ -171,13 +179,14 @@ TEST_F(DrawList, SpriteMatricesFromTheTransform) {
   ASSERT_EQ(device.draws.size(), 1u);
   // z orders drawing but does not place: the view is (x, y, 0).
   EXPECT_EQ(device.draws[0].view, glm::translate(glm::mat4(1.0f), {3, 4, 0}));
-  const glm::mat4 model = glm::scale(
-      glm::rotate(glm::mat4(1.0f), 90 * 0.017453292f, {0, 0, 1}), {20, 10, 1});
+  const glm::mat4 model =
+      glm::scale(glm::rotate(glm::mat4(1.0f), 90 * 0.017453292f, {0, 0, 1}), {20, 10, 1});
   EXPECT_EQ(device.draws[0].model, model);
 }
 
 TEST_F(DrawList, BackgroundColourFromTheLevelAndInactiveWindow) {
-  Start({Entry("S", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("walk", R"("play": true, "loop": true, "fps": 10)", true))},
+  Start({Entry("S", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
+               SpriteBlock("walk", R"("play": true, "loop": true, "fps": 10)", true))},
         R"({"R": 255, "G": 0, "B": 0, "A": 255})");
   NullDevice& device = Recorder();
   game_->RunFrames(1);
@@ -199,7 +208,8 @@ TEST_F(DrawList, BackgroundColourFromTheLevelAndInactiveWindow) {
 }
 
 TEST_F(DrawList, SuspendedLevelsAreSkipped) {
-  tree_.AddLevel("Other", {Entry("T", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("sheet"))});
+  tree_.AddLevel("Other", {Entry("T", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
+                                 SpriteBlock("sheet"))});
   Start({Entry("S", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("sheet"))},
         R"({"R": 1, "G": 2, "B": 3, "A": 4})");
   NullDevice& device = Recorder();

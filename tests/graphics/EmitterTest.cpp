@@ -33,16 +33,19 @@ class Emitters : public ::testing::Test {
  protected:
   void SetUp() override {
     AddSheet(tree_, "sheet.png", 4, 2, 2);
-    tree_.SetTextureAnim(R"([{"name": "sheet", "path": "sheet.png", "rgba": false}])",
-                         R"([{"name": "run", "tex": "sheet", "framesX": 4, "framesY": 2, "start": 0, "numframes": 8}])");
+    tree_.SetTextureAnim(
+        R"([{"name": "sheet", "path": "sheet.png", "rgba": false}])",
+        R"([{"name": "run", "tex": "sheet", "framesX": 4, "framesY": 2, "start": 0, "numframes": 8}])");
     tree_.AddArchetype("sparks", R"({"Archetype": "Sparks", "Name": "Sparks", "UI": true,
         "ConeEmitter": {"rate": 5, "maxparticles": 4, "angle": 10, "spread": 20,
                         "endcolor": {"R": 1, "G": 2, "B": 3, "A": 4}}})");
-    tree_.AddLevel("Room", {
-        R"({"Archetype": "Sparks", "Name": "Merged", "Components": ["Transform", "ConeEmitter"],
+    tree_.AddLevel(
+        "Room",
+        {
+            R"({"Archetype": "Sparks", "Name": "Merged", "Components": ["Transform", "ConeEmitter"],
             "ConeEmitter": {"rate": 7, "spread": 40, "endcolor": {"A": 9}}})",
-        R"({"Archetype": "Sparks", "Name": "FromArchetype", "Components": ["Transform", "ConeEmitter"]})",
-    });
+            R"({"Archetype": "Sparks", "Name": "FromArchetype", "Components": ["Transform", "ConeEmitter"]})",
+        });
     game_ = std::make_unique<TestGame>(tree_, "Room");
   }
   // An emitter of class E on an object at (100, 50) with rotation, read from block.
@@ -112,21 +115,42 @@ TEST_F(Emitters, SpawnPointsOfTheFourShapes) {
   const double d = R[1] % 20, a = (R[2] % 360) * kDegree;
   const double a0 = (R[1] % 360) * kDegree;
   const Case cases[] = {
-      {"box", [&] { return Make<BoxEmitter>(kQuiet + R"(, "size_X": 10, "size_Y": 6)"); },
-       {100 - 5 + rx, 50 - 3 + ry}, std::atan2(ry, rx), 3},
+      {"box",
+       [&] { return Make<BoxEmitter>(kQuiet + R"(, "size_X": 10, "size_Y": 6)"); },
+       {100 - 5 + rx, 50 - 3 + ry},
+       std::atan2(ry, rx),
+       3},
       // Below one unit: offset 0 without a draw; on the left edge the direction is up.
-      {"box on its left edge", [&] { return Make<BoxEmitter>(kQuiet + R"(, "size_X": 0.5, "size_Y": 10)"); },
-       {100 - 0.25, 50 - 5 + R[1] % 10}, R[1] % 10 ? 90 * kDegree : 0.0, 2},
-      {"box corner", [&] { return Make<BoxEmitter>(kQuiet + R"(, "size_X": 0.5, "size_Y": 0.9)"); },
-       {100 - 0.25, 50 - 0.45}, 0.0, 1},
-      {"circle turned 90", [&] { return Make<CircleEmitter>(kQuiet + R"(, "radius": 20)", 90); },
-       {100 + std::cos(a) * d, 50 + std::sin(a) * d}, 0.0, 3},
-      {"circle of radius 0", [&] { return Make<CircleEmitter>(kQuiet + R"(, "radius": 0)"); },
-       {100, 50}, 90 * kDegree, 2},
-      {"sphere", [&] { return Make<SphereEmitter>(kQuiet + R"(, "radius": 20)"); },
-       {100 + std::cos(a) * d, 50 + std::sin(a) * d}, a, 3},
-      {"cone without spread", [&] { return Make<ConeEmitter>(kQuiet + R"(, "angle": 45, "spread": 0)"); },
-       {100, 50}, 45 * kDegree, 1},
+      {"box on its left edge",
+       [&] { return Make<BoxEmitter>(kQuiet + R"(, "size_X": 0.5, "size_Y": 10)"); },
+       {100 - 0.25, 50 - 5 + R[1] % 10},
+       R[1] % 10 ? 90 * kDegree : 0.0,
+       2},
+      {"box corner",
+       [&] { return Make<BoxEmitter>(kQuiet + R"(, "size_X": 0.5, "size_Y": 0.9)"); },
+       {100 - 0.25, 50 - 0.45},
+       0.0,
+       1},
+      {"circle turned 90",
+       [&] { return Make<CircleEmitter>(kQuiet + R"(, "radius": 20)", 90); },
+       {100 + std::cos(a) * d, 50 + std::sin(a) * d},
+       0.0,
+       3},
+      {"circle of radius 0",
+       [&] { return Make<CircleEmitter>(kQuiet + R"(, "radius": 0)"); },
+       {100, 50},
+       90 * kDegree,
+       2},
+      {"sphere",
+       [&] { return Make<SphereEmitter>(kQuiet + R"(, "radius": 20)"); },
+       {100 + std::cos(a) * d, 50 + std::sin(a) * d},
+       a,
+       3},
+      {"cone without spread",
+       [&] { return Make<ConeEmitter>(kQuiet + R"(, "angle": 45, "spread": 0)"); },
+       {100, 50},
+       45 * kDegree,
+       1},
   };
   (void)a0;
   for (const Case& c : cases) {
@@ -146,7 +170,8 @@ TEST_F(Emitters, SpawnPointsOfTheFourShapes) {
 }
 
 TEST_F(Emitters, RangesNarrowerThanOneDrawNothing) {
-  auto* e = Make<ConeEmitter>(R"("rate": 1, "maxparticles": 1, "lifetime_min": 1.0, "lifetime_max": 1.5,
+  auto* e =
+      Make<ConeEmitter>(R"("rate": 1, "maxparticles": 1, "lifetime_min": 1.0, "lifetime_max": 1.5,
       "spawnspeed_min": 2, "spawnspeed_max": 2.9, "spawncolor_min": {"R": 10}, "spawncolor_max": {"R": 10.5},
       "angle": 0, "spread": 0.7)");
   const std::vector<int> R = Recorded(3, 2);
@@ -161,7 +186,8 @@ TEST_F(Emitters, RangesNarrowerThanOneDrawNothing) {
 }
 
 TEST_F(Emitters, SpawnTiming) {
-  auto* e = Make<ConeEmitter>(R"("rate": 10, "maxparticles": 50, "lifetime_min": 100, "lifetime_max": 100)");
+  auto* e = Make<ConeEmitter>(
+      R"("rate": 10, "maxparticles": 50, "lifetime_min": 100, "lifetime_max": 100)");
   const float dt = 0.016666668f;
   // The first spawn is on the first frame whose timer from earlier frames reached 1 / rate.
   float timer = 0.0f;
@@ -188,7 +214,8 @@ TEST_F(Emitters, SpawnTiming) {
 }
 
 TEST_F(Emitters, FullPoolRespawnsOnTheFrameAParticleDies) {
-  auto* e = Make<ConeEmitter>(R"("rate": 100, "maxparticles": 3, "lifetime_min": 1, "lifetime_max": 1)");
+  auto* e =
+      Make<ConeEmitter>(R"("rate": 100, "maxparticles": 3, "lifetime_min": 1, "lifetime_max": 1)");
   // A spawn restarts the timer, so spawns come every other frame here.
   for (int i = 0; i < 20 && e->aliveCount < 3; ++i) e->UpdateParticles(0.1f);
   ASSERT_EQ(e->aliveCount, 3);
@@ -226,7 +253,8 @@ TEST_F(Emitters, WholeDegreesAndWholeSeconds) {
 
 TEST_F(Emitters, ParticlesBlendAgeAndAccelerate) {
   // One spawn every 10 s: the dead particle is not replaced within the test.
-  auto* e = Make<ConeEmitter>(R"("rate": 0.1, "maxparticles": 1, "lifetime_min": 2, "lifetime_max": 2,
+  auto* e =
+      Make<ConeEmitter>(R"("rate": 0.1, "maxparticles": 1, "lifetime_min": 2, "lifetime_max": 2,
       "spawnspeed_min": 5, "spawnspeed_max": 5, "endspeed": 0,
       "spawncolor_min": {"R": 200, "A": 200}, "spawncolor_max": {"R": 200, "A": 200},
       "endcolor": {"R": 0, "A": 0}, "spawnsize_min": {"x": 10, "y": 10}, "spawnsize_max": {"x": 10, "y": 10},

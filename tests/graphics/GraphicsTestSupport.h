@@ -2,7 +2,6 @@
 // fixture images, a font of made-up glyph widths, and the recorded draws of a frame.
 #pragma once
 #include <gtest/gtest.h>
-
 #include <json/reader.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -21,8 +20,8 @@
 
 // A level entry named name at file position (x, y, z) with scale (sx, sy) and the given
 // components; blocks is spliced into the entry (for example a "SpriteRenderer" block).
-inline std::string Entry(const std::string& name, const std::string& components, float x,
-                         float y, float z, float sx, float sy, const std::string& blocks = "") {
+inline std::string Entry(const std::string& name, const std::string& components, float x, float y,
+                         float z, float sx, float sy, const std::string& blocks = "") {
   std::ostringstream out;
   out << R"({"Archetype": "None", "Name": ")" << name << R"(", "Components": [)" << components
       << R"(], "Transform": {"position": {"x": )" << x << R"(, "y": )" << y << R"(, "z": )" << z

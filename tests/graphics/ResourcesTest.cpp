@@ -23,12 +23,13 @@ TEST(Resources, ListsLoadInOrderWithTheirMessages) {
   FixtureTree tree;
   AddSheet(tree, "a.png", 1, 1, 3);  // RGB, 3 pixels wide: rows of 9 bytes
   AddSheet(tree, "b.png", 2, 1, 2);
-  tree.SetTextureAnim(R"([{"name": "dup", "path": "a.png", "rgba": false},
+  tree.SetTextureAnim(
+      R"([{"name": "dup", "path": "a.png", "rgba": false},
                           {"name": "gone", "path": "missing.png", "rgba": true},
                           {"name": "dup", "path": "b.png", "rgba": false}])",
-                      R"([{"name": "orphan", "tex": "nowhere", "framesX": 2, "framesY": 1, "start": 1, "numframes": 1}])",
-                      "[" + FixtureTree::DialogueFontEntry("dialogue") +
-                          R"(, {"name": "broken", "path": "nothing.ttf"}])");
+      R"([{"name": "orphan", "tex": "nowhere", "framesX": 2, "framesY": 1, "start": 1, "numframes": 1}])",
+      "[" + FixtureTree::DialogueFontEntry("dialogue") +
+          R"(, {"name": "broken", "path": "nothing.ttf"}])");
   tree.AddLevel("Room", {});
   testing::internal::CaptureStdout();
   TestGame game(tree, "Room");
@@ -96,9 +97,12 @@ struct MissingTransformCase {
 
 TEST(Resources, DrawablesAndCameraNeedATransform) {
   const MissingTransformCase cases[] = {
-      {"sprite", R"({"Name": "Lamp", "Components": ["SpriteRenderer"], "SpriteRenderer": {"visible": true}})"},
-      {"text", R"({"Name": "Lamp", "Components": ["TextRenderer"], "TextRenderer": {"string": "x"}})"},
-      {"emitter", R"({"Name": "Lamp", "Components": ["BoxEmitter"], "BoxEmitter": {"rate": 100, "maxparticles": 2}})"},
+      {"sprite",
+       R"({"Name": "Lamp", "Components": ["SpriteRenderer"], "SpriteRenderer": {"visible": true}})"},
+      {"text",
+       R"({"Name": "Lamp", "Components": ["TextRenderer"], "TextRenderer": {"string": "x"}})"},
+      {"emitter",
+       R"({"Name": "Lamp", "Components": ["BoxEmitter"], "BoxEmitter": {"rate": 100, "maxparticles": 2}})"},
       {"camera", R"({"Name": "Camera", "Components": []})"},
   };
   for (const MissingTransformCase& c : cases) {
@@ -111,7 +115,8 @@ TEST(Resources, DrawablesAndCameraNeedATransform) {
     EXPECT_NE(r.err.find("has no Transform"), std::string::npos) << r.err;
     // Objects being loaded are named by their file, later ones by their name.
     EXPECT_TRUE(r.err.find("SplashScreen.json") != std::string::npos ||
-                r.err.find(c.what == std::string("camera") ? "\"Camera\"" : "\"Lamp\"") != std::string::npos)
+                r.err.find(c.what == std::string("camera") ? "\"Camera\"" : "\"Lamp\"") !=
+                    std::string::npos)
         << r.err;
   }
 }
@@ -122,19 +127,25 @@ TEST(Resources, HeadlessRunWithoutShadersDumpsDrawables) {
   FixtureTree tree;
   std::filesystem::remove_all(tree.Path("Shaders"));
   AddSheet(tree, "sheet.png", 4, 2, 2);
-  tree.SetTextureAnim(R"([{"name": "sheet", "path": "sheet.png", "rgba": false}])",
-                      R"([{"name": "run", "tex": "sheet", "framesX": 4, "framesY": 2, "start": 0, "numframes": 8}])",
-                      "[" + FixtureTree::DialogueFontEntry("dialogue") + "]");
-  tree.AddLevel("SplashScreen", {
-      Entry("Runner", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
-            SpriteBlock("run", R"("play": true, "loop": true, "fps": 0)", true)),
-      Entry("Label", R"("Transform", "TextRenderer")", 0, 0, 0, 300, 50,
-            R"("TextRenderer": {"string": "Hi there", "font": "dialogue", "size": 20, "lineHeight": 1, "visible": true})"),
-      Entry("Sparks", R"("Transform", "SphereEmitter")", 0, 0, 0, 1, 1,
-            R"("SphereEmitter": {"rate": 100, "maxparticles": 5, "lifetime_min": 9, "lifetime_max": 9, "radius": 4})"),
-  }, R"({"R": 255, "G": 0, "B": 0, "A": 255})");
-  GameResult r = GameProcess::Run({"--root", tree.Root(), "--headless", "--frames", "12", "--dump",
-                                   tree.Path("dump.json")});
+  tree.SetTextureAnim(
+      R"([{"name": "sheet", "path": "sheet.png", "rgba": false}])",
+      R"([{"name": "run", "tex": "sheet", "framesX": 4, "framesY": 2, "start": 0, "numframes": 8}])",
+      "[" + FixtureTree::DialogueFontEntry("dialogue") + "]");
+  tree.AddLevel(
+      "SplashScreen",
+      {
+          Entry("Runner", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
+                SpriteBlock("run", R"("play": true, "loop": true, "fps": 0)", true)),
+          Entry(
+              "Label", R"("Transform", "TextRenderer")", 0, 0, 0, 300, 50,
+              R"("TextRenderer": {"string": "Hi there", "font": "dialogue", "size": 20, "lineHeight": 1, "visible": true})"),
+          Entry(
+              "Sparks", R"("Transform", "SphereEmitter")", 0, 0, 0, 1, 1,
+              R"("SphereEmitter": {"rate": 100, "maxparticles": 5, "lifetime_min": 9, "lifetime_max": 9, "radius": 4})"),
+      },
+      R"({"R": 255, "G": 0, "B": 0, "A": 255})");
+  GameResult r = GameProcess::Run(
+      {"--root", tree.Root(), "--headless", "--frames", "12", "--dump", tree.Path("dump.json")});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("GLSL"), std::string::npos);
   const Json::Value dump = ParseJson(Slurp(tree.Path("dump.json")));

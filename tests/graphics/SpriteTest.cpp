@@ -25,19 +25,22 @@ class Sprite : public ::testing::Test {
  protected:
   void SetUp() override {
     AddSheet(tree_, "sheet.png", 4, 2, 2);
-    tree_.SetTextureAnim(R"([{"name": "sheet", "path": "sheet.png", "rgba": false}])",
-                         R"([{"name": "run", "tex": "sheet", "framesX": 4, "framesY": 2, "start": 2, "numframes": 4},
+    tree_.SetTextureAnim(
+        R"([{"name": "sheet", "path": "sheet.png", "rgba": false}])",
+        R"([{"name": "run", "tex": "sheet", "framesX": 4, "framesY": 2, "start": 2, "numframes": 4},
                              {"name": "one", "tex": "sheet", "framesX": 4, "framesY": 2, "start": 3, "numframes": 1},
                              {"name": "ghost", "tex": "nothing", "framesX": 4, "framesY": 2, "start": 0, "numframes": 2}])");
     tree_.AddArchetype("lamp", R"({"Archetype": "Lamp", "Name": "Lamp",
         "SpriteRenderer": {"name": "sheet", "visible": true, "loop": true, "fps": 0.5,
                            "color": {"R": 10, "G": 20, "B": 30, "A": 40}}})");
-    tree_.AddLevel("Room", {
-        R"({"Archetype": "Lamp", "Name": "Plain", "Components": ["Transform", "SpriteRenderer"]})",
-        R"({"Archetype": "Lamp", "Name": "Faded", "Components": ["Transform", "SpriteRenderer"],
+    tree_.AddLevel(
+        "Room",
+        {
+            R"({"Archetype": "Lamp", "Name": "Plain", "Components": ["Transform", "SpriteRenderer"]})",
+            R"({"Archetype": "Lamp", "Name": "Faded", "Components": ["Transform", "SpriteRenderer"],
             "SpriteRenderer": {"name": "run", "IsAnimation": true, "color": {"A": 0}}})",
-        R"({"Archetype": "None", "Name": "Bare", "Components": ["Transform", "SpriteRenderer"]})",
-    });
+            R"({"Archetype": "None", "Name": "Bare", "Components": ["Transform", "SpriteRenderer"]})",
+        });
     game_ = std::make_unique<TestGame>(tree_, "Room");
     object_ = std::make_unique<GameObject>("Hand");
     object_->AddComponent(new Transform());
@@ -65,7 +68,7 @@ TEST_F(Sprite, ReadingMergesKeyByKeyAndColourWhole) {
   auto* faded = Object("Faded")->GetComponent<SpriteRenderer>();
   EXPECT_EQ(faded->name, "run");
   EXPECT_TRUE(faded->isAnimation);
-  EXPECT_TRUE(faded->visible);     // from the archetype
+  EXPECT_TRUE(faded->visible);  // from the archetype
   EXPECT_FLOAT_EQ(faded->frameTime, 0.5f);
   EXPECT_EQ(faded->color, glm::vec4(0));  // "color" {"A": 0} replaces the whole colour
   EXPECT_EQ(faded->currentFrame, 2);      // SetTexture restarted the animation
@@ -87,7 +90,7 @@ TEST_F(Sprite, AnimationCrossesARowAndLoops) {
     int cell;
     Rect rect;
   } steps[] = {
-      {3, {0.75f, 1, 1, 0.5f}}, {4, {0, 0.5f, 0.25f, 0}}, {5, {0.25f, 0.5f, 0.5f, 0}},
+      {3, {0.75f, 1, 1, 0.5f}},    {4, {0, 0.5f, 0.25f, 0}}, {5, {0.25f, 0.5f, 0.5f, 0}},
       {2, {0.5f, 1, 0.75f, 0.5f}}, {3, {0.75f, 1, 1, 0.5f}},
   };
   for (const auto& step : steps) {
@@ -219,8 +222,8 @@ TEST_F(Sprite, GridsBelowOneCellReadAsOne) {
 TEST_F(Sprite, DumpFields) {
   Json::Value out;
   Object("Faded")->GetComponent<SpriteRenderer>()->Dump(out);
-  for (const char* key : {"name", "isAnimation", "visible", "play", "loop", "flipX", "currentFrame",
-                          "color", "ui"})
+  for (const char* key :
+       {"name", "isAnimation", "visible", "play", "loop", "flipX", "currentFrame", "color", "ui"})
     EXPECT_TRUE(out.isMember(key)) << key;
   EXPECT_EQ(out["currentFrame"].asInt(), 2);
   EXPECT_EQ(out["color"]["A"].asFloat(), 0.0f);

@@ -16,13 +16,15 @@ class Text : public ::testing::Test {
         "TextRenderer": {"string": "from the archetype", "font": "dialogue", "size": 20,
                          "lineHeight": 1.5, "wrap": true, "visible": true,
                          "color": {"R": 1, "G": 2, "B": 3, "A": 4}}})");
-    tree_.AddLevel("Room", {
-        R"({"Archetype": "Box", "Name": "Merged", "Components": ["Transform", "TextRenderer"],
+    tree_.AddLevel(
+        "Room",
+        {
+            R"({"Archetype": "Box", "Name": "Merged", "Components": ["Transform", "TextRenderer"],
             "Transform": {"scale": {"x": 400, "y": 100}},
             "TextRenderer": {"string": "Hello there", "alignment": 1, "color": {"R": 9}}})",
-        R"({"Archetype": "None", "Name": "Bare", "Components": ["Transform", "TextRenderer"],
+            R"({"Archetype": "None", "Name": "Bare", "Components": ["Transform", "TextRenderer"],
             "Transform": {"scale": {"x": 400, "y": 100}}})",
-    });
+        });
     game_ = std::make_unique<TestGame>(tree_, "Room");
     AddGridFont();
     object_ = std::make_unique<GameObject>("Hand");
@@ -66,21 +68,45 @@ TEST_F(Text, LayoutTable) {
       {"centred", "aaaa bbbb", 300, 1, true, 0, {{"aaaa bbbb", -45}}},
       {"paragraphs", "a\n\nb", 100, 0, true, 0, {{"a", -50}, {"", 0}, {"b", -50}}},
       {"a trailing break adds nothing", "a\n", 100, 0, true, 0, {{"a", -50}}},
-      {"wrapped after a word, blank kept", "aaaa bbbb cccc", 100, 0, true, 0,
+      {"wrapped after a word, blank kept",
+       "aaaa bbbb cccc",
+       100,
+       0,
+       true,
+       0,
        {{"aaaa bbbb ", -50}, {"cccc", -50}}},
-      {"wrap clear: the first line only", "aaaa bbbb cccc\nzz", 100, 0, false, 0,
+      {"wrap clear: the first line only",
+       "aaaa bbbb cccc\nzz",
+       100,
+       0,
+       false,
+       0,
        {{"aaaa bbbb ", -50}}},
       {"wrap clear keeps short paragraphs", "ab\ncd", 100, 0, false, 0, {{"ab", -50}, {"cd", -50}}},
       // The 10th letter would reach 100: the cut takes nine.
       {"long word cut", "abcdefghijkl", 100, 0, true, 0, {{"abcdefghi", -50}, {"jkl", -50}}},
-      {"long word after a pending word", "ab abcdefghijkl", 100, 1, true, 0,
+      {"long word after a pending word",
+       "ab abcdefghijkl",
+       100,
+       1,
+       true,
+       0,
        {{"ab abcdef", -45}, {"ghijkl", -30}}},
       // A glyph wider than the box: one character per line, so the layout moves on.
       {"glyph wider than the box", "WW", 50, 0, true, 0, {{"W", -25}, {"W", -25}}},
       {"glyph wider than the box, wrap clear", "WW", 50, 0, false, 0, {{"W", -25}}},
       {"pending words before a too-wide glyph", "ab W", 50, 0, true, 0, {{"ab ", -25}, {"W", -25}}},
       // Bytes outside 7-bit ASCII have no glyph and no width.
-      {"non-ASCII bytes", "a\xC3\xA9" "b", 50, 0, true, 0, {{"a\xC3\xA9" "b", -25}}},
+      {"non-ASCII bytes",
+       "a\xC3\xA9"
+       "b",
+       50,
+       0,
+       true,
+       0,
+       {{"a\xC3\xA9"
+         "b",
+         -25}}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,7 +144,8 @@ TEST_F(Text, TruncateStopsAtTheBottomEdge) {
   text_->visible = true;
   text_->truncate = true;
   // Exactly two lines high: the second baseline lies on the bottom edge, so one line.
-  for (const auto& [height, glyphs] : std::vector<std::pair<float, size_t>>{{200, 1}, {201, 2}, {100, 1}}) {
+  for (const auto& [height, glyphs] :
+       std::vector<std::pair<float, size_t>>{{200, 1}, {201, 2}, {100, 1}}) {
     SCOPED_TRACE(height);
     Lay("a\nb\nc", 100, height);
     ASSERT_FALSE(text_->lines.empty());
@@ -156,11 +183,14 @@ TEST_F(Text, GlyphQuads) {
     EXPECT_EQ(d.view, glm::translate(glm::mat4(1.0f), {-40 + 10 * i + 5, 70 + 5, 1}));
   }
   // Non-ASCII bytes draw nothing and take no room.
-  Lay("a\xC3\xA9" "b", 100, 300);
+  Lay("a\xC3\xA9"
+      "b",
+      100, 300);
   device.draws.clear();
   text_->Draw(0.0f);
   ASSERT_EQ(device.draws.size(), 2u);
-  EXPECT_EQ(device.draws[1].view, device.draws[0].view * glm::translate(glm::mat4(1.0f), {10, 0, 0}));
+  EXPECT_EQ(device.draws[1].view,
+            device.draws[0].view * glm::translate(glm::mat4(1.0f), {10, 0, 0}));
   EXPECT_EQ(device.BoundProgram(), GRAPHICS->programSet->animProgram);
 }
 
