@@ -2,6 +2,8 @@
 // screen and back, the scheme choosing the dream screens, and the quit confirmation.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,25 @@ TEST_F(MenuReplay, QuitThenNoOrEscapeClosesTheConfirmation) {
     EXPECT_FALSE(DumpComponent(dump, "Yes_Button", "TextRenderer")["visible"].asBool()) << close;
     EXPECT_DOUBLE_EQ(DumpComponent(dump, "Menu_Button", "Transform")["position"]["x"].asDouble(), -88.0);
   }
+}
+
+TEST_F(MenuReplay, AMissingMenuObjectIsReportedNotACrash) {
+  // The title scene without its flash: a data mistake that names the level and the object.
+  std::string menu;
+  {
+    std::ifstream in(tree_.Path("data/Levels/Menu.json"));
+    std::stringstream ss;
+    ss << in.rdbuf();
+    menu = ss.str();
+  }
+  const size_t at = menu.find("\"Name\": \"Flash\"");
+  ASSERT_NE(at, std::string::npos);
+  menu.replace(at, 15, "\"Name\": \"Flush\"");
+  tree_.Write("data/Levels/Menu.json", menu);
+  GameResult r = tree_.Run("", 5, "Menu");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("NewMainMenu"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("level \"Menu\" has no object \"Flash\""), std::string::npos) << r.err;
 }
 
 }  // namespace
