@@ -9,7 +9,7 @@
 
 using namespace assettest;
 
-TEST(SoundData, EveryFileIs16BitMonoPcmAt22050) {
+TEST(SoundData, EveryFileIs16BitMonoPcmAt22050AndAudible) {
     Manifest m;
     ASSERT_GT(m.soundNames.size(), 50u) << "data/SoundList.json is missing or empty: build the 'assets' target";
     for (auto& name : m.soundNames) {
@@ -18,7 +18,17 @@ TEST(SoundData, EveryFileIs16BitMonoPcmAt22050) {
         EXPECT_EQ(w.channels, 1) << name;
         EXPECT_EQ(w.rate, 22050) << name;
         EXPECT_EQ(w.bits, 16) << name;
-        EXPECT_FALSE(w.samples.empty()) << name;
+        ASSERT_FALSE(w.samples.empty()) << name;
+        // a filter that runs away leaves silence or one spike that normalising flattens the rest under
+        int peak = 0;
+        double power = 0;
+        for (int16_t s : w.samples) {
+            peak = std::max(peak, std::abs(int(s)));
+            power += double(s) * s;
+        }
+        double rms = std::sqrt(power / double(w.samples.size()));
+        EXPECT_GT(peak, 8000) << name << " is (nearly) silent";
+        EXPECT_GT(rms, peak / 40.0) << name << " is one spike and silence";
     }
 }
 

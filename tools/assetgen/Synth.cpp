@@ -30,16 +30,25 @@ double Oscillator(Wave w, double phase, double duty, Random& rng, double& held, 
     return 0;
 }
 
-// State-variable filter (Chamberlin); stable for the cut-offs used here at 22050 Hz.
+// State-variable filter in the trapezoidal (zero-delay) form: stable for every cut-off below
+// half the sample rate, which the simple form is not at 22050 Hz (it blew up into silence).
 struct Filter {
-    double low = 0, band = 0;
+    double s1 = 0, s2 = 0, cut = -1, g = 0, k = 1, a1 = 0, a2 = 0, a3 = 0;
     double Run(double in, double cutoff, double q, bool highpass) {
-        double f = 2 * std::sin(3.141592653589793 * std::min(cutoff, kRate * 0.22) / kRate);
-        double damp = 1.0 / std::max(q, 0.5);
-        low += f * band;
-        double high = in - low - damp * band;
-        band += f * high;
-        return highpass ? high : low;
+        if (cutoff != cut) {
+            cut = cutoff;
+            g = std::tan(3.141592653589793 * std::min(cutoff, kRate * 0.45) / kRate);
+            k = 1.0 / std::max(q, 0.5);
+            a1 = 1.0 / (1.0 + g * (g + k));
+            a2 = g * a1;
+            a3 = g * a2;
+        }
+        double v3 = in - s2;
+        double v1 = a1 * s1 + a2 * v3;
+        double v2 = s2 + a2 * s1 + a3 * v3;
+        s1 = 2 * v1 - s1;
+        s2 = 2 * v2 - s2;
+        return highpass ? in - k * v1 - v2 : v2;
     }
 };
 }  // namespace
