@@ -193,4 +193,49 @@ TEST_F(CloneInRoom, TextBoxesStopBothBodiesAndPauseTheClonesSound) {
   EXPECT_TRUE(FindObject("Clone_Tick")->GetComponent<SpriteRenderer>()->play);
 }
 
+// A room with the hero and a clone-only sprite, but neither countdown nor warning.
+class CloneInBareRoom : public CloneInRoom {
+ protected:
+  void SetUp() override {
+    room_.AddLevel("Library_2", R"({ "GameObjects": [
+      { "Archetype": "Player", "Name": "Player",
+        "Components": ["Transform", "SpriteRenderer", "RigidBody", "BoxCollider", "SoundComponent", "Behaviour"] },
+      { "Archetype": "Prop", "Name": "Clone_Sign", "Components": ["Transform", "SpriteRenderer", "Behaviour"],
+        "SpriteRenderer": { "name": "", "visible": true, "color": { "R": 255, "G": 255, "B": 255, "A": 255 } },
+        "Behaviour": { "Script": "CloneVisibleBase" } } ] })");
+  }
+};
+
+TEST_F(CloneInBareRoom, WithoutCountdownOrWarningTheCloneStillWorksAndEachIsReportedOnce) {
+  Begin("Library_2", 2);
+  Arm();
+  testing::internal::CaptureStdout();
+  Hero()->SwitchControl();
+  for (int i = 0; i < 1000 && Hero()->cloneActive; ++i) Step();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(Hero()->cloneActive);
+  EXPECT_TRUE(Hero()->controllingPlayer);
+  auto count = [&](const std::string& part) {
+    size_t n = 0;
+    for (size_t at = out.find(part); at != std::string::npos; at = out.find(part, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("PlayerBehaviour: no object \"Clone_Tick\" in level \"Library_2\""), 1u) << out;
+  EXPECT_EQ(count("PlayerBehaviour: no object \"Clone Timer\" in level \"Library_2\""), 1u) << out;
+}
+
+TEST_F(CloneInBareRoom, ACloneOnlySpriteShowsExactlyWhileTheCloneIsControlled) {
+  Begin("Library_2", 2);
+  Arm();
+  SpriteRenderer* sign = FindObject("Clone_Sign")->GetComponent<SpriteRenderer>();
+  Step();
+  EXPECT_FALSE(sign->visible);
+  Hero()->SwitchControl();  // the clone
+  Step();
+  EXPECT_TRUE(sign->visible);
+  Hero()->SwitchControl();  // the hero
+  Step();
+  EXPECT_FALSE(sign->visible);
+}
+
 }  // namespace
