@@ -17,8 +17,9 @@ class RenderManager : public Script<RenderManager> {
   static constexpr float kDepthGap = 0.5f;
 
   RenderManager() = default;
-  // A copy is a fresh, empty manager: the lists belong to one room.
-  RenderManager(const RenderManager&) {}
+  // A copy is a fresh, empty manager (the lists belong to one room) on the same owner
+  // until its holder sets its own.
+  RenderManager(const RenderManager& other) : Script<RenderManager>() { owner = other.owner; }
   RenderManager& operator=(const RenderManager&) = delete;
 
   void Update() override;
