@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
+
 #include <csignal>
 #include <sstream>
 
@@ -58,13 +60,23 @@ TEST_F(WindowGame, OpensAndClosesOnQuit) {
   EXPECT_TRUE(Contains(r.TraceLines(), "trace 10 quit")) << r.out;
 }
 
+// Steps one frame at a time, a few milliseconds apart, until the game ends (the signal
+// or the X events reach it a moment after they are sent); true when it did.
+bool StepsUntilTheEnd(ControlSession& game) {
+  for (int i = 0; i < 400; ++i) {
+    if (game.Send("step 1").rfind("end ", 0) == 0) return true;
+    usleep(5000);
+  }
+  return false;
+}
+
 TEST_F(WindowGame, ClosesOnAQuitRequestAndOnAltF4) {
   {
     // A close request from the desktop (or SIGTERM) arrives as the quit message.
     ControlSession game({"--root", tree_.Root(), "--trace"});
     game.Send("step 3");
     kill(game.Pid(), SIGTERM);
-    game.Send("step 5");
+    EXPECT_TRUE(StepsUntilTheEnd(game));
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_TRUE(Contains(game.Output(), "quit"));
   }
@@ -73,9 +85,10 @@ TEST_F(WindowGame, ClosesOnAQuitRequestAndOnAltF4) {
     game.Send("step 3");
     ASSERT_FALSE(FocusWindowOf(game).empty());
     Shell("xdotool keydown alt keydown F4");
-    EXPECT_EQ(game.Send("step 10").rfind("end ", 0), 0u);
+    EXPECT_TRUE(StepsUntilTheEnd(game));
     Shell("xdotool keyup F4 keyup alt");
     EXPECT_EQ(game.Finish(), 0);
+    EXPECT_TRUE(Contains(game.Output(), "key 0x73 down"));
   }
 }
 
@@ -145,12 +158,20 @@ TEST_F(WindowGame, AMouseFloodDoesNotDelayAKeyPress) {
              std::to_string(10 + i % 200);
   Shell(moves);
   Shell("xdotool keydown x");
-  ASSERT_EQ(game.Send("step 1"), "ok 7");
+  // One message is taken per frame, so had the motion been queued the key would wait a
+  // thousand frames. It must come at once; frames are stepped a few milliseconds apart
+  // because the X server hands the events over a moment after xdotool returns.
+  int frames = 0;
+  auto seen = [&] { return Contains(game.Output(), "key 0x58 down"); };
+  while (!seen() && frames < 1200) {
+    game.Send("step 1");
+    ++frames;
+    if (!seen()) usleep(5000);
+  }
   Shell("xdotool keyup x");
   game.Finish();
-  std::string all;
-  for (const std::string& l : game.Output()) all += l + "\n";
-  EXPECT_TRUE(Contains(game.Output(), "trace 6 key 0x58 down")) << all;
+  EXPECT_TRUE(seen());
+  EXPECT_LT(frames, 50);
 }
 
 }  // namespace
