@@ -70,6 +70,24 @@ bool StepsUntilTheEnd(ControlSession& game) {
   return false;
 }
 
+// Steps until the output holds part (true), or gives up after about two seconds.
+bool StepsUntilSeen(ControlSession& game, const std::string& part) {
+  for (int i = 0; i < 400; ++i) {
+    if (Contains(game.Output(), part)) return true;
+    game.Send("step 1");
+    usleep(5000);
+  }
+  return Contains(game.Output(), part);
+}
+
+// Steps n frames a few milliseconds apart, so that whatever was sent has arrived.
+void StepsSlowly(ControlSession& game, int n) {
+  for (int i = 0; i < n; ++i) {
+    game.Send("step 1");
+    usleep(5000);
+  }
+}
+
 TEST_F(WindowGame, ClosesOnAQuitRequestAndOnAltF4) {
   {
     // A close request from the desktop (or SIGTERM) arrives as the quit message.
@@ -115,12 +133,10 @@ TEST_F(WindowGame, RealKeysReachTheInputSystem) {
   ASSERT_FALSE(FocusWindowOf(game).empty());
   game.Send("step 2");
   Shell("xdotool keydown x");
-  game.Send("step 3");
+  EXPECT_TRUE(StepsUntilSeen(game, "key 0x58 down"));
   Shell("xdotool keyup x");
-  game.Send("step 3");
+  EXPECT_TRUE(StepsUntilSeen(game, "key 0x58 up"));
   EXPECT_EQ(game.Finish(), 0);
-  EXPECT_TRUE(Contains(game.Output(), "key 0x58 down"));
-  EXPECT_TRUE(Contains(game.Output(), "key 0x58 up"));
 }
 
 TEST_F(WindowGame, AKeyHeldWhileTheFocusMovesNeverComesUp) {
@@ -133,16 +149,18 @@ TEST_F(WindowGame, AKeyHeldWhileTheFocusMovesNeverComesUp) {
   ASSERT_FALSE(otherId.empty());
   game.Send("step 3");
   Shell("xdotool keydown x");
-  game.Send("step 3");
+  ASSERT_TRUE(StepsUntilSeen(game, "key 0x58 down"));
   Shell("xdotool windowfocus --sync " + otherId);
-  game.Send("step 5");
+  bool inactive = false;
+  for (int i = 0; i < 400 && !inactive; ++i) {
+    StepsSlowly(game, 1);
+    inactive = game.Send("dump").find("\"window\":{\"active\":false") != std::string::npos;
+  }
+  EXPECT_TRUE(inactive);
   Shell("xdotool keyup x");
-  game.Send("step 3");
-  std::string dump = game.Send("dump");
-  EXPECT_NE(dump.find("\"active\":false"), std::string::npos) << dump;
+  StepsSlowly(game, 20);
   EXPECT_EQ(game.Finish(), 0);
   other.Finish();
-  EXPECT_TRUE(Contains(game.Output(), "key 0x58 down"));
   EXPECT_FALSE(Contains(game.Output(), "key 0x58 up"));
 }
 
