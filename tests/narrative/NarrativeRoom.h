@@ -1,7 +1,7 @@
 // Fixture rooms for the narrative tests: the data of tests/fixtures/narrative (a hero, a
-// camera, areas, walkers, the clue marker) with the game's own text box archetypes, in a
-// temporary tree; levels are written per test from the standard set plus their own
-// objects. The in-process game is stepped one logic step at a time, as a frame of exactly
+// camera, areas, walkers, the clue marker, and the classroom of the replay) with the
+// game's own text box archetypes, in a temporary tree; other levels are written per test
+// from the standard set plus their own objects. The in-process game is stepped one logic step at a time, as a frame of exactly
 // 1/60 s would, with the X key pressed and released between steps.
 #pragma once
 #include <gtest/gtest.h>
@@ -120,6 +120,7 @@ class NarrativeRoom {
   }
 
   FixtureTree& Tree() { return tree_; }
+  std::string Root() const { return tree_.Root(); }
   void AddLevel(const std::string& name, const std::vector<std::string>& entries) {
     tree_.AddLevel(name, entries);
   }
