@@ -142,6 +142,8 @@ public:
         bool adult = look.build == "adult";
         // child: head 10 rows, torso 7, legs 4; adult: torso 8, legs 5 (two pixels taller)
         int headY = adult ? 1 : 3, torsoY = adult ? 11 : 13, legsY = adult ? 19 : 20;
+        // on a stride the body dips a pixel, which makes the walk bounce
+        if (pose.empty() && frame % 2 == 1) ++headY, ++torsoY;
         static const char* legPose[4] = {"idle", "a", "idle", "b"};
         std::string legDir = dir == "side" ? "side" : "front";
         std::string legPart = "legs_" + legDir + "_" + legPose[frame];
