@@ -5,12 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
 #include "tests/support/GameProcess.h"
 
 ControlSession::ControlSession(const std::vector<std::string>& args) {
+  // A game that has ended closes its end of the pipe; writing then must fail, not kill
+  // the test.
+  signal(SIGPIPE, SIG_IGN);
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   pid_ = fork();
