@@ -168,7 +168,13 @@ TEST_F(AreaRoom, AnInteractionWithAnEventRunsItAndNeverShowsTheTableLine) {
   Open("Home_Room", HomeRoom());
   Go(-600, 0);
   room.PressX();
+  ENGINE->options.trace = true;
+  testing::internal::CaptureStdout();
   room.Step();
+  std::fflush(stdout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  ENGINE->options.trace = false;
+  EXPECT_EQ(out, "trace " + std::to_string(ENGINE->frame) + " event Sink\n");
   auto* sink = NarrativeRoom::ScriptOf<CountingEvent>("Sink_Event");
   EXPECT_EQ(sink->runs, 1);
   TextManager* text = NarrativeRoom::Text();

@@ -255,6 +255,25 @@ TEST_F(TextBoxRoom, WithoutACameraNoTourHolds) {
   EXPECT_TRUE(NarrativeRoom::Hero()->controllable);
 }
 
+TEST_F(TextBoxRoom, TraceLinesNameTheKeyAndQuoteTheFirstFortyCharacters) {
+  Open("Home_Room");
+  TextManager* text = NarrativeRoom::Text();
+  ENGINE->options.trace = true;
+  ENGINE->frame = 7;
+  testing::internal::CaptureStdout();
+  text->ShowText("Bed");
+  text->ShowText("Bed");  // already shown: no line
+  text->ShowString("Say \"hi\"\nto C:\\dir, then walk on for a long while.");
+  text->StartSequence("A", 3);
+  std::fflush(stdout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  ENGINE->options.trace = false;
+  EXPECT_EQ(out,
+            "trace 7 text Bed \"Still warm. I must have slept through th\"\n"
+            "trace 7 text string \"Say \\\"hi\\\"\\nto C:\\\\dir, then walk on for a l\"\n"
+            "trace 7 text A 0 \"Morning already? My head is full of fog.\"\n");
+}
+
 TEST_F(TextBoxRoom, LeavingTheLevelHidesTheBoxAndKeepsItsState) {
   Open("Home_Room");
   TextManager* text = NarrativeRoom::Text();
