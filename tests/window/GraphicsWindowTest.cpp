@@ -269,6 +269,33 @@ TEST_F(GraphicsWindow, UiSpriteOfWindowSizeFillsTheWindow) {
     for (int x = 0; x < shot.width; ++x) ExpectPixel(shot, x, y, 0, 255, 0, 0);
 }
 
+// A file whose channel count disagrees with its "rgba" flag is read with the count the
+// upload uses (so GL never reads past the pixels), with one line saying so.
+TEST_F(GraphicsWindow, ChannelCountsFollowTheRgbaFlag) {
+  tree_.SetTextureAnim(R"([{"name": "quad", "path": "quad.png", "rgba": false},
+                           {"name": "sheet", "path": "sheet.png", "rgba": true}])");
+  Window(64, 32);
+  GameResult r;
+  const Image shot =
+      Shoot({Camera(64, 32),
+             Sprite("Quad", -16, 0, 0, 24, 24, R"("name": "quad", )" + std::string(kOpaque)),
+             Sprite("Sheet", 16, 0, 0, 24, 24, R"("name": "sheet", )" + std::string(kOpaque))},
+            R"({"R": 0, "G": 0, "B": 0, "A": 255})", 2, &r);
+  EXPECT_NE(
+      r.out.find("[quad] data/textures/quad.png has 4 channels; read as 3 (\"rgba\" is false)\n"),
+      std::string::npos)
+      << r.out;
+  EXPECT_NE(
+      r.out.find("[sheet] data/textures/sheet.png has 3 channels; read as 4 (\"rgba\" is true)\n"),
+      std::string::npos)
+      << r.out;
+  ExpectPixel(shot, 10, 10, 255, 0, 0);  // the quad's red corner
+  ExpectPixel(shot, 22, 22, 255, 255, 255);
+  // Sheet cell 0 is black and cell 3 (top right) yellow, both opaque.
+  ExpectPixel(shot, 38, 10, 0, 0, 0);
+  ExpectPixel(shot, 58, 10, 255, 255, 0);
+}
+
 // Sprites, an animation, a text box and an emitter: the picture, and the same state as a
 // headless run of the same frames.
 TEST_F(GraphicsWindow, SceneMatchesItsGoldenAndTheHeadlessRun) {
