@@ -54,7 +54,12 @@ namespace fs = std::filesystem;
 
 
 inline std::string Problem::Text() const {
-    return "level " + level + ", object \"" + object + "\": " + what + " \"" + name + "\" does not exist";
+    std::string where = what == "sound" ? "SoundList.json"
+                      : what == "script" ? "the script registry"
+                      : what == "archetype" ? "Archetypes/" : "TextureAnim.json";
+    if (level == "(scripts)")
+        return object + ": the script plays sound \"" + name + "\", which is not in " + where;
+    return "level " + level + ", object \"" + object + "\": " + what + " \"" + name + "\" is not in " + where;
 }
 
 inline Json::Value ReadJson(const fs::path& path) {
