@@ -55,8 +55,11 @@ void Engine::Frame() {
   for (size_t i = 0; i < count; ++i) systems[i]->Update(dt);
 
   if (LEVELMANAGER && LEVELMANAGER->levelRequested) {
-    // A switch sends no exit messages: the old level's contacts are simply forgotten.
-    if (PHYSICS) PHYSICS->ClearContacts();
+    // A switch sends no exit messages: the old level's contacts are simply forgotten. A
+    // request for a level the list lacks is dropped and the room carries on, contacts
+    // and all: forgetting them would report every touch as new again on the next step,
+    // and an exit being touched would request its missing level once more, every frame.
+    if (PHYSICS && LEVELMANAGER->levels.count(LEVELMANAGER->nextLevelName)) PHYSICS->ClearContacts();
     LEVELMANAGER->SwitchLevel();
   }
   if (resetPending) {

@@ -401,12 +401,14 @@ void PlayerBehaviour::OnLevelEnd() {
     Transform* t = OwnTransform();
     const std::string walk = sprite->GetName();
     const bool outfit = Contains(walk, "_new");
+    // The turned walk keeps the pyjamas: a plain name here would undress the hero.
+    const std::string pyjamas = Contains(walk, "_sleepwear") ? "_sleepwear" : "";
     if (Contains(walk, "_back")) {
       t->position.y -= 50.0f;
-      sprite->SetTexture(outfit ? "player_front_new" : "player_front", true);
+      sprite->SetTexture((outfit ? "player_front_new" : "player_front") + pyjamas, true);
     } else if (Contains(walk, "_front")) {
       t->position.y += 50.0f;
-      sprite->SetTexture(outfit ? "player_back_new" : "player_back", true);
+      sprite->SetTexture((outfit ? "player_back_new" : "player_back") + pyjamas, true);
     } else {
       t->position.x += sprite->flipX ? 50.0f : -50.0f;
     }
