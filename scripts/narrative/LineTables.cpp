@@ -10,7 +10,7 @@ namespace {
 // "Home" in the name: the bedroom and the living room, morning, evening, dream and end.
 const LineRow kHome[] = {
     {"Bed", "Still warm. I must have slept through the alarm again."},
-    {"Table", "My desk. Last week's homework is still on it,\nhalf done."},
+    {"Table", "Yesterday's paper and a cold cup of tea.\nNo time for breakfast."},
     {"Clothes", "My school uniform. I should wash up first."},
     {"Sports Bag", "My sports bag. I haven't been to practice\nin weeks."},
     {"Wardrobe", "Winter coats and an old kite. Nothing I need."},
@@ -19,7 +19,7 @@ const LineRow kHome[] = {
     {"Weights", "Dumbbells. I bought them with big plans."},
     {"Sofa Left", "If I sit down here now, I won't get up again."},
     {"Sofa Right", "There's a coin stuck between the cushions.\nI'll leave it for later."},
-    {"Clock", "The clock ticks so loudly.\nI always lose track of time anyway."},
+    {"Clock", "Ten past eight already?\nI'm going to be late again."},
     {"Lamp", "The lamp flickers when I walk past it."},
     {"TV", "No time for TV right now."},
     {"Exit Home", "I can't go out in my pyjamas."},
