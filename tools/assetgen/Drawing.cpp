@@ -22,15 +22,30 @@ Rgba Ramp(Rgba a, Rgba b, double t, int bands, int x, int y) {
     return Mix(a, b, std::clamp(t, 0.0, 1.0));
 }
 
+// Narrows a rectangle (x, y, w, h in drawing coordinates) to the clip, so that a step with
+// absurd sizes costs nothing instead of looping for ever.
+void ClipArea(const Canvas& cv, int& x, int& y, int& w, int& h) {
+    long x0 = std::max<long>(x, cv.x0 - cv.ox), y0 = std::max<long>(y, cv.y0 - cv.oy);
+    long x1 = std::min<long>(long(x) + w, cv.x1 - cv.ox), y1 = std::min<long>(long(y) + h, cv.y1 - cv.oy);
+    x = int(x0);
+    y = int(y0);
+    w = int(std::max<long>(0, x1 - x0));
+    h = int(std::max<long>(0, y1 - y0));
+}
+
 void FillRect(const Canvas& cv, int x, int y, int w, int h, Rgba c) {
+    ClipArea(cv, x, y, w, h);
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i) cv.Put(i, j, c);
 }
 
 void FillEllipse(const Canvas& cv, double cx, double cy, double rx, double ry, Rgba c, double inner = -1,
                  bool erase = false) {
-    for (int y = int(std::floor(cy - ry)); y <= int(std::ceil(cy + ry)); ++y)
-        for (int x = int(std::floor(cx - rx)); x <= int(std::ceil(cx + rx)); ++x) {
+    int bx = int(std::floor(cx - rx)), by = int(std::floor(cy - ry));
+    int bw = int(std::ceil(cx + rx)) - bx + 1, bh = int(std::ceil(cy + ry)) - by + 1;
+    ClipArea(cv, bx, by, bw, bh);
+    for (int y = by; y < by + bh; ++y)
+        for (int x = bx; x < bx + bw; ++x) {
             double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = dx * dx + dy * dy;
             if (d > 1.0) continue;
             if (inner >= 0) {
@@ -42,7 +57,7 @@ void FillEllipse(const Canvas& cv, double cx, double cy, double rx, double ry, R
 }
 
 void DrawLine(const Canvas& cv, double x0, double y0, double x1, double y1, Rgba c, int t) {
-    int steps = int(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0))) + 1;
+    int steps = int(std::min(8192.0, std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)))) + 1;
     for (int s = 0; s <= steps; ++s) {
         double f = steps ? double(s) / steps : 0;
         int x = int(std::lround(x0 + (x1 - x0) * f)), y = int(std::lround(y0 + (y1 - y0) * f));
@@ -53,7 +68,8 @@ void DrawLine(const Canvas& cv, double x0, double y0, double x1, double y1, Rgba
 void FillPoly(const Canvas& cv, const std::vector<std::pair<double, double>>& pts, Rgba c, bool erase = false) {
     double ymin = 1e9, ymax = -1e9;
     for (auto& p : pts) { ymin = std::min(ymin, p.second); ymax = std::max(ymax, p.second); }
-    for (int y = int(std::floor(ymin)); y <= int(std::ceil(ymax)); ++y) {
+    int top = std::max(int(std::floor(ymin)), cv.y0 - cv.oy), bottom = std::min(int(std::ceil(ymax)), cv.y1 - cv.oy);
+    for (int y = top; y <= bottom; ++y) {
         double sy = y + 0.5;
         std::vector<double> xs;
         for (size_t i = 0; i < pts.size(); ++i) {
@@ -63,7 +79,8 @@ void FillPoly(const Canvas& cv, const std::vector<std::pair<double, double>>& pt
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2)
-            for (int x = int(std::ceil(xs[i] - 0.5)); x < int(std::ceil(xs[i + 1] - 0.5)); ++x)
+            for (int x = std::max(int(std::ceil(xs[i] - 0.5)), cv.x0 - cv.ox);
+                 x < std::min(int(std::ceil(xs[i + 1] - 0.5)), cv.x1 - cv.ox); ++x)
                 erase ? cv.Replace(x, y, Rgba{}) : cv.Put(x, y, c);
     }
 }
@@ -165,17 +182,21 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
         int x = Int(l, 1, "x"), y = Int(l, 2, "y"), w = Int(l, 3, "w"), h = Int(l, 4, "h");
         Rgba a = Col(l, 5), b = Col(l, 6);
         int bands = int(P(l, "bands", 0));
+        const int gx = x, gy = y, gw = w, gh = h;   // the gradient spans the whole rectangle
+        ClipArea(cv, x, y, w, h);
         for (int j = y; j < y + h; ++j)
             for (int i = x; i < x + w; ++i) {
-                double t = op == "vgrad" ? (h > 1 ? double(j - y) / (h - 1) : 0) : (w > 1 ? double(i - x) / (w - 1) : 0);
+                double t = op == "vgrad" ? (gh > 1 ? double(j - gy) / (gh - 1) : 0) : (gw > 1 ? double(i - gx) / (gw - 1) : 0);
                 cv.Put(i, j, Ramp(a, b, t, bands, i + cv.ox, j + cv.oy));
             }
     } else if (op == "rgrad") {
         double cx = Num(l, 1, "cx"), cy = Num(l, 2, "cy"), rx = Num(l, 3, "rx"), ry = Num(l, 4, "ry");
         Rgba a = Col(l, 5), b = Col(l, 6);
         int bands = int(P(l, "bands", 0));
-        for (int y = int(cy - ry); y <= int(cy + ry); ++y)
-            for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
+        int bx = int(cx - rx), by = int(cy - ry), bw = int(cx + rx) - bx + 1, bh = int(cy + ry) - by + 1;
+        ClipArea(cv, bx, by, bw, bh);
+        for (int y = by; y < by + bh; ++y)
+            for (int x = bx; x < bx + bw; ++x) {
                 double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry, d = std::sqrt(dx * dx + dy * dy);
                 if (d <= 1.0) cv.Put(x, y, Ramp(a, b, d, bands, x + cv.ox, y + cv.oy));
             }
@@ -184,6 +205,7 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
         Rgba c = Col(l, 5);
         double p = P(l, "p", 0.1);
         uint32_t seed = uint32_t(P(l, "seed", 1));
+        ClipArea(cv, x, y, w, h);
         for (int j = y; j < y + h; ++j)
             for (int i = x; i < x + w; ++i)
                 if (Hash01(i + cv.ox, j + cv.oy, seed) < p) cv.Put(i, j, c);
@@ -197,6 +219,8 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
         bool vertical = l.Str("dir", "h") == "v";
         uint32_t seed = uint32_t(P(l, "seed", 7));
         double vary = P(l, "vary", 0.06);
+        if (size < 1 || length < 1) l.Fail("size and length must be at least 1");
+        ClipArea(cv, x, y, w, h);
         for (int j = y; j < y + h; ++j)
             for (int i = x; i < x + w; ++i) {
                 int ax = i + cv.ox, ay = j + cv.oy;
@@ -217,6 +241,7 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
         int size = std::max(1, int(P(l, "size", 4)));
         int gap = std::max(1, int(P(l, "gap", size)));
         bool vertical = l.Str("dir", "h") == "v";
+        ClipArea(cv, x, y, w, h);
         for (int j = y; j < y + h; ++j)
             for (int i = x; i < x + w; ++i) {
                 int ax = i + cv.ox, ay = j + cv.oy;
@@ -375,6 +400,7 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
         if (depth) l.Fail("for without endfor");
         std::string var = l.Word(1, "loop variable");
         int from = Int(l, 2, "from"), to = Int(l, 3, "to");
+        if (to - from > 10000) l.Fail("a loop of more than 10000 turns is surely a mistake");
         Vars saved = vars;
         for (int v = from; v <= to; ++v) {
             vars[var] = std::to_string(v);

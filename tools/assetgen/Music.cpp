@@ -127,6 +127,7 @@ void BuildMusic(Library& lib, const std::string& path) {
         size_t totalSteps = 0;
         for (auto& p : order) totalSteps += size_t(std::max(patternSteps[p], 0));
         if (!totalSteps) head.Fail("song has no steps");
+        if (double(totalSteps) * stepSeconds > 300) head.Fail("a loop longer than five minutes is surely a mistake");
         MixBuffer mix(totalSteps * stepSamples, true);
         Random rng(uint64_t(head.Int("seed", 3)));
         for (auto& instName : instrumentOrder) {

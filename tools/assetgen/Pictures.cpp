@@ -43,11 +43,15 @@ void EmitPicture(Library& lib, const std::string& file, const PictureDef& def, c
     sheet->cellW = w;
     sheet->cellH = hh;
     int frames = h.Int("frames", 1);
+    if (frames < 1 || frames > 256) h.Fail("frames must be between 1 and 256");
     auto [cols, rows] = h.Size("grid", {frames, 1});
     if (cols * rows < frames) h.Fail("grid is too small for the frames");
     sheet->cols = cols;
     sheet->rows = rows;
     sheet->scale = h.Int("scale", defaultScale);
+    if (sheet->scale < 1 || sheet->scale > 8) h.Fail("scale must be between 1 and 8");
+    if (long(w) * cols * sheet->scale > 8192 || long(hh) * rows * sheet->scale > 8192)
+        h.Fail("the texture would be larger than 8192 texels on a side");
     sheet->category = h.Str("category", defaultCategory);
     std::string gutter = h.Str("gutter", defaultScale == 4 ? "clear" : "none");
     sheet->edgeGutter = gutter == "edge";

@@ -150,6 +150,9 @@ void BuildSpriteFile(Library& lib, const std::string& path, bool emit) {
             s->cols = cols;
             s->rows = rows;
             s->scale = l.Int("scale", 4);
+            if (s->scale < 1 || s->scale > 8) l.Fail("scale must be between 1 and 8");
+            if (long(s->cellW + 2) * s->cols * s->scale > 8192 || long(s->cellH + 2) * s->rows * s->scale > 8192)
+                l.Fail("the texture would be larger than 8192 texels on a side");
             s->category = l.Str("category", file);
             s->edgeGutter = l.Str("gutter", "clear") == "edge";
             if (l.Has("from")) {

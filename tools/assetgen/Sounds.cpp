@@ -109,6 +109,7 @@ void BuildSounds(Library& lib, const std::string& path) {
                 l.Allow({"wave", "note", "f", "t", "d", "a", "dec", "s", "r", "gain", "lp", "hp", "q", "duty", "detune",
                          "vib", "trem", "seed", "repeat", "every", "vary"});
                 int repeat = l.Int("repeat", 1);
+                if (repeat < 1 || repeat > 2000) l.Fail("repeat must be between 1 and 2000");
                 double every = l.Num("every", 0), vary = l.Num("vary", 0);
                 for (int k = 0; k < repeat; ++k) {
                     Voice v = ParseVoice(l, Voice{}, rng);
@@ -132,6 +133,7 @@ void BuildSounds(Library& lib, const std::string& path) {
             for (auto& v : voices) length = std::max(length, VoiceEnd(v));
             length += 0.02;
         }
+        if (length > 120) head.Fail("a sound longer than two minutes is surely a mistake");
         MixBuffer mix(size_t(std::lround(length * kRate)), loop);
         for (auto& v : voices) mix.Add(v);
         for (auto& l : post) {

@@ -74,6 +74,7 @@ std::pair<int, int> Line::Size(const std::string& key, std::pair<int, int> fallb
     int w = static_cast<int>(ParseNumber(*this, it->second.substr(0, x), key.c_str()));
     int h = static_cast<int>(ParseNumber(*this, it->second.substr(x + 1), key.c_str()));
     if (w <= 0 || h <= 0) Fail(key + " must be positive");
+    if (w > 4096 || h > 4096) Fail(key + " is larger than 4096 on a side");
     return {w, h};
 }
 
