@@ -60,10 +60,7 @@ void Emitter::Serialize(const Json::Value& value) {
 }
 
 void Emitter::SerializeFile(const std::string& path) {
-  Json::Value value;
-  std::string error;
-  if (J::ParseFile(path, value, error) != J::FileResult::Ok)
-    FatalCheck("!fst.fail()", "Graphics", path, error);
+  const Json::Value value = J::ParseFileOrFail(path, "!fst.fail()", "Graphics");
   J::Source source(path);
   Serialize(value);
 }
@@ -127,10 +124,7 @@ void Emitter::ReadEmitter(const Json::Value& value, const char* key) {
 }
 
 void Emitter::ReadEmitterFile(const std::string& path, const char* key) {
-  Json::Value value;
-  std::string error;
-  if (J::ParseFile(path, value, error) != J::FileResult::Ok)
-    FatalCheck("!fst.fail()", "Graphics", path, error);
+  const Json::Value value = J::ParseFileOrFail(path, "!fst.fail()", "Graphics");
   J::Source source(path);
   ReadEmitter(value, key);
 }

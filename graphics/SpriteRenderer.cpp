@@ -53,10 +53,7 @@ void SpriteRenderer::ReadKeys(const Json::Value& block, const Json::Value& color
 }
 
 void SpriteRenderer::SerializeFile(const std::string& path) {
-  Json::Value value;
-  std::string error;
-  if (J::ParseFile(path, value, error) != J::FileResult::Ok)
-    FatalCheck("!fst.fail()", "Graphics", path, error);
+  const Json::Value value = J::ParseFileOrFail(path, "!fst.fail()", "Graphics");
   J::Source source(path);
   Serialize(value);
 }

@@ -73,10 +73,7 @@ void TextRenderer::ReadKeys(const Json::Value& block, const Json::Value& colorBl
 }
 
 void TextRenderer::SerializeFile(const std::string& path) {
-  Json::Value value;
-  std::string error;
-  if (J::ParseFile(path, value, error) != J::FileResult::Ok)
-    FatalCheck("!fst.fail()", "Graphics", path, error);
+  const Json::Value value = J::ParseFileOrFail(path, "!fst.fail()", "Graphics");
   J::Source source(path);
   Serialize(value);
 }

@@ -47,11 +47,7 @@ void Behaviour::Serialize(const Json::Value& value) {
 }
 
 void Behaviour::SerializeFile(const std::string& path) {
-  Json::Value value;
-  std::string error;
-  JsonRead::FileResult result = JsonRead::ParseFile(path, value, error);
-  if (result != JsonRead::FileResult::Ok)
-    FatalCheck("!fst.fail()", "Behaviour_Component", path, error);
+  const Json::Value value = JsonRead::ParseFileOrFail(path, "!fst.fail()", "Behaviour_Component");
   JsonRead::Source source(path);
   Serialize(value);
 }

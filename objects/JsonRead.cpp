@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/Engine.h"
+#include "engine/Fatal.h"
 
 namespace {
 
@@ -103,6 +104,21 @@ JsonRead::FileResult JsonRead::ParseFile(const std::string& path, Json::Value& o
     return FileResult::Unparsable;
   }
   return FileResult::Ok;
+}
+
+Json::Value JsonRead::ParseFileOrFail(const std::string& path, const std::string& check,
+                                      const std::string& unit) {
+  Json::Value value;
+  std::string error;
+  switch (ParseFile(path, value, error)) {
+    case FileResult::CannotOpen:
+      FatalCheck(check, unit, path, "cannot open the file");
+    case FileResult::Unparsable:
+      FatalCheck(check, unit, path, error);
+    case FileResult::Ok:
+      break;
+  }
+  return value;
 }
 
 JsonRead::Source::Source(const std::string& path) {

@@ -27,6 +27,10 @@ class JsonRead {
   static float AsFloat(const Json::Value& v, const char* what);
 
   enum class FileResult { Ok, CannotOpen, Unparsable };
+  // Parses path or stops the game: a file that cannot be opened or parsed fails check of
+  // unit, naming the path (and the parser's message).
+  static Json::Value ParseFileOrFail(const std::string& path, const std::string& check,
+                                     const std::string& unit);
   // Parses path into out; on Unparsable, error holds the parser's message.
   static FileResult ParseFile(const std::string& path, Json::Value& out, std::string& error);
 

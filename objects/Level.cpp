@@ -2,7 +2,6 @@
 #include "objects/Level.h"
 
 #include "engine/Engine.h"
-#include "engine/Fatal.h"
 #include "graphics/Graphics.h"
 #include "objects/Component.h"
 #include "objects/GameObject.h"
@@ -22,16 +21,7 @@ namespace {
 void LoadArchetypes(const std::string& dir) {
   for (const std::string& file : Directory::ListJson(dir)) {
     const std::string path = dir + file;
-    Json::Value value;
-    std::string error;
-    switch (JsonRead::ParseFile(path, value, error)) {
-      case JsonRead::FileResult::CannotOpen:
-        FatalCheck("!file.fail()", "Level_Object", path);
-      case JsonRead::FileResult::Unparsable:
-        FatalCheck("!file.fail()", "Level_Object", path, error);
-      case JsonRead::FileResult::Ok:
-        break;
-    }
+    const Json::Value value = JsonRead::ParseFileOrFail(path, "!file.fail()", "Level_Object");
     JsonRead::Source source(path);
     const std::string archetypeName = JsonRead::String(value, "Archetype");
     ARCHETYPES->emplace(archetypeName, value);
@@ -52,16 +42,7 @@ void Level::Load() {
   if (ARCHETYPES->empty()) LoadArchetypes(archetypeDir);
 
   const std::string path = levelsDir + name + ".json";
-  Json::Value file;
-  std::string error;
-  switch (JsonRead::ParseFile(path, file, error)) {
-    case JsonRead::FileResult::CannotOpen:
-      FatalCheck("!file2.fail()", "Level_Object", path);
-    case JsonRead::FileResult::Unparsable:
-      FatalCheck("!file2.fail()", "Level_Object", path, error);
-    case JsonRead::FileResult::Ok:
-      break;
-  }
+  const Json::Value file = JsonRead::ParseFileOrFail(path, "!file2.fail()", "Level_Object");
   ENGINE->Trace("level-load", name);
   JsonRead::Source source(path);
   for (const Json::Value& entry : JsonRead::Array(file, "GameObjects")) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
-#include "engine/Fatal.h"
 #include "engine/Message.h"
 #include "graphics/Graphics.h"
 #include "logic/LogicSystem.h"
@@ -22,16 +21,7 @@ const std::string kNoName;
 Level_Manager::Level_Manager(const std::string& directoryPrefix) : levelDir(directoryPrefix) {
   LEVELMANAGER = this;
   const std::string path = levelDir + "Levels/LevelList.json";
-  Json::Value list;
-  std::string error;
-  switch (JsonRead::ParseFile(path, list, error)) {
-    case JsonRead::FileResult::CannotOpen:
-      FatalCheck("!file.fail()", "Level_Manager", path);
-    case JsonRead::FileResult::Unparsable:
-      FatalCheck("!file.fail()", "Level_Manager", path, error);
-    case JsonRead::FileResult::Ok:
-      break;
-  }
+  const Json::Value list = JsonRead::ParseFileOrFail(path, "!file.fail()", "Level_Manager");
   JsonRead::Source source(path);
   for (const Json::Value& element : JsonRead::Array(list, "List")) {
     const std::string levelName = JsonRead::String(element, "Name");

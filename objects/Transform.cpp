@@ -1,7 +1,6 @@
 // Transform reading, including the file-to-world y flip and UI placement.
 #include "objects/Transform.h"
 
-#include "engine/Fatal.h"
 #include "objects/JsonRead.h"
 
 namespace {
@@ -61,11 +60,7 @@ void Transform::Serialize(const Json::Value& V) {
 }
 
 void Transform::SerializeFile(const std::string& path) {
-  Json::Value value;
-  std::string error;
-  JsonRead::FileResult result = JsonRead::ParseFile(path, value, error);
-  if (result == JsonRead::FileResult::CannotOpen) FatalCheck("!fst.fail()", "Graphics", path);
-  if (result == JsonRead::FileResult::Unparsable) FatalCheck("!fst.fail()", "Graphics", path, error);
+  const Json::Value value = JsonRead::ParseFileOrFail(path, "!fst.fail()", "Graphics");
   JsonRead::Source source(path);
   Serialize(value);
 }

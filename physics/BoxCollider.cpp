@@ -54,10 +54,7 @@ void BoxCollider::Serialize(const Json::Value& value) {
 }
 
 void BoxCollider::SerializeFile(const std::string& path) {
-  Json::Value value;
-  std::string error;
-  const JsonRead::FileResult result = JsonRead::ParseFile(path, value, error);
-  if (result != JsonRead::FileResult::Ok) FatalCheck("!fst.fail()", "Collision", path, error);
+  const Json::Value value = JsonRead::ParseFileOrFail(path, "!fst.fail()", "Collision");
   JsonRead::Source source(path);
   Serialize(value);
 }

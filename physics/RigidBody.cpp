@@ -51,10 +51,7 @@ void RigidBody::Serialize(const Json::Value& value) {
 }
 
 void RigidBody::SerializeFile(const std::string& path) {
-  Json::Value value;
-  std::string error;
-  const JsonRead::FileResult result = JsonRead::ParseFile(path, value, error);
-  if (result != JsonRead::FileResult::Ok) FatalCheck("!fst.fail()", "RigidBody", path, error);
+  const Json::Value value = JsonRead::ParseFileOrFail(path, "!fst.fail()", "RigidBody");
   JsonRead::Source source(path);
   Serialize(value);
 }

@@ -22,8 +22,9 @@ class Spawner : public Script<Spawner> {
                               std::to_string(Step()));
     if (!spawned && !copy) {
       spawned = true;
-      auto* made = static_cast<Behaviour*>(owner->GetComponent(ComponentType::Behaviour)->Clone());
-      LOGIC->behaviours.pop_back();  // Clone registers directly; scripts must not do that mid-step
+      // A copy registered nowhere: during a step it may only join through the pending slot.
+      auto* made = static_cast<Behaviour*>(
+          owner->GetComponent(ComponentType::Behaviour)->CloneDetached());
       static_cast<Spawner*>(made->script)->copy = true;
       PENDING_BEHAVIOUR = made;
       CreateObject("Spawned")->AddComponent(made);
