@@ -13,32 +13,22 @@
 #include "graphics/PngFile.h"
 #include "tests/support/MenuTree.h"
 #include "tests/support/ControlSession.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/GameProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  std::array<char, 256> buf;
-  while (fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
-  return out;
-}
-
 struct Geometry {
   int x = -1, y = -1, width = -1, height = -1;
 };
 
 Geometry WindowOf(pid_t pid) {
-  std::string id = Shell("xdotool search --sync --onlyvisible --pid " + std::to_string(pid) +
-                         " 2>/dev/null | head -n 1");
-  while (!id.empty() && id.back() == '\n') id.pop_back();
+  const std::string id = Desktop::WindowOf(pid);
   Geometry g;
   if (id.empty()) return g;
-  const std::string text = Shell("xdotool getwindowgeometry " + id);
+  const std::string text = Desktop::Run("xdotool getwindowgeometry " + id);
   std::smatch m;
   if (std::regex_search(text, m, std::regex("Position: (-?\\d+),(-?\\d+)"))) {
     g.x = std::stoi(m[1]);
@@ -54,7 +44,7 @@ Geometry WindowOf(pid_t pid) {
 Geometry Screen() {
   Geometry g;
   std::smatch m;
-  const std::string text = Shell("xdotool getdisplaygeometry");
+  const std::string text = Desktop::Run("xdotool getdisplaygeometry");
   if (std::regex_search(text, m, std::regex("(\\d+) (\\d+)"))) {
     g.x = g.y = 0;
     g.width = std::stoi(m[1]);

@@ -13,19 +13,11 @@
 #include <sstream>
 
 #include "tests/support/ControlSession.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
 
 namespace {
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  std::array<char, 256> buf;
-  while (fgets(buf.data(), buf.size(), pipe.get())) out += buf.data();
-  return out;
-}
 
 bool Contains(const std::vector<std::string>& lines, const std::string& part) {
   for (const std::string& l : lines)
@@ -43,10 +35,8 @@ class WindowGame : public ::testing::Test {
   }
   // The X window of a running game, focused.
   std::string FocusWindowOf(const ControlSession& game) {
-    std::string id = Shell("xdotool search --sync --onlyvisible --pid " + std::to_string(game.Pid()) +
-                           " 2>/dev/null | head -n 1");
-    while (!id.empty() && id.back() == '\n') id.pop_back();
-    if (!id.empty()) Shell("xdotool windowfocus --sync " + id);
+    std::string id = Desktop::WindowOf(game.Pid());
+    if (!id.empty()) Desktop::Run("xdotool windowfocus --sync " + id);
     return id;
   }
   FixtureTree tree_;
@@ -102,9 +92,9 @@ TEST_F(WindowGame, ClosesOnAQuitRequestAndOnAltF4) {
     ControlSession game({"--root", tree_.Root(), "--trace"});
     game.Send("step 3");
     ASSERT_FALSE(FocusWindowOf(game).empty());
-    Shell("xdotool keydown alt keydown F4");
+    Desktop::Run("xdotool keydown alt keydown F4");
     EXPECT_TRUE(StepsUntilTheEnd(game));
-    Shell("xdotool keyup F4 keyup alt");
+    Desktop::Run("xdotool keyup F4 keyup alt");
     EXPECT_EQ(game.Finish(), 0);
     EXPECT_TRUE(Contains(game.Output(), "key 0x73 down"));
   }
@@ -132,9 +122,9 @@ TEST_F(WindowGame, RealKeysReachTheInputSystem) {
   ASSERT_EQ(game.Send("step 5"), "ok 5");
   ASSERT_FALSE(FocusWindowOf(game).empty());
   game.Send("step 2");
-  Shell("xdotool keydown x");
+  Desktop::Run("xdotool keydown x");
   EXPECT_TRUE(StepsUntilSeen(game, "key 0x58 down"));
-  Shell("xdotool keyup x");
+  Desktop::Run("xdotool keyup x");
   EXPECT_TRUE(StepsUntilSeen(game, "key 0x58 up"));
   EXPECT_EQ(game.Finish(), 0);
 }
@@ -148,16 +138,16 @@ TEST_F(WindowGame, AKeyHeldWhileTheFocusMovesNeverComesUp) {
   ASSERT_FALSE(FocusWindowOf(game).empty());
   ASSERT_FALSE(otherId.empty());
   game.Send("step 3");
-  Shell("xdotool keydown x");
+  Desktop::Run("xdotool keydown x");
   ASSERT_TRUE(StepsUntilSeen(game, "key 0x58 down"));
-  Shell("xdotool windowfocus --sync " + otherId);
+  Desktop::Run("xdotool windowfocus --sync " + otherId);
   bool inactive = false;
   for (int i = 0; i < 400 && !inactive; ++i) {
     StepsSlowly(game, 1);
     inactive = game.Send("dump").find("\"window\":{\"active\":false") != std::string::npos;
   }
   EXPECT_TRUE(inactive);
-  Shell("xdotool keyup x");
+  Desktop::Run("xdotool keyup x");
   StepsSlowly(game, 20);
   EXPECT_EQ(game.Finish(), 0);
   other.Finish();
@@ -174,8 +164,8 @@ TEST_F(WindowGame, AMouseFloodDoesNotDelayAKeyPress) {
   for (int i = 0; i < 1000; ++i)
     moves += " mousemove --window " + id + " " + std::to_string(10 + i % 300) + " " +
              std::to_string(10 + i % 200);
-  Shell(moves);
-  Shell("xdotool keydown x");
+  Desktop::Run(moves);
+  Desktop::Run("xdotool keydown x");
   // One message is taken per frame, so had the motion been queued the key would wait a
   // thousand frames. It must come at once; frames are stepped a few milliseconds apart
   // because the X server hands the events over a moment after xdotool returns.
@@ -186,7 +176,7 @@ TEST_F(WindowGame, AMouseFloodDoesNotDelayAKeyPress) {
     ++frames;
     if (!seen()) usleep(5000);
   }
-  Shell("xdotool keyup x");
+  Desktop::Run("xdotool keyup x");
   game.Finish();
   EXPECT_TRUE(seen());
   EXPECT_LT(frames, 50);
