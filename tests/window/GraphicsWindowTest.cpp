@@ -15,6 +15,7 @@
 #include "graphics/PngFile.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/Golden.h"
 
 namespace {
 
@@ -55,43 +56,7 @@ void ExpectPixel(const Image& image, int x, int y, int r, int g, int b,
 }
 
 void ExpectGolden(const Image& actual, const std::string& name) {
-  const std::string golden =
-      std::string(OSTRELS_SOURCE_DIR) + "/tests/window/golden/" + name + ".png";
-  std::string error;
-  if (std::getenv("OSTRELS_UPDATE_GOLDENS")) {
-    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-    ASSERT_TRUE(PngFile::Write(golden, actual.width, actual.height, 4, actual.rgba, error))
-        << error;
-    return;
-  }
-  const Image expected = Load(golden);
-  std::string mismatch;
-  if (expected.width != actual.width || expected.height != actual.height) {
-    mismatch = "size " + std::to_string(actual.width) + "x" + std::to_string(actual.height) +
-               ", expected " + std::to_string(expected.width) + "x" +
-               std::to_string(expected.height);
-  } else {
-    for (int y = 0; y < actual.height && mismatch.empty(); ++y)
-      for (int x = 0; x < actual.width && mismatch.empty(); ++x)
-        for (int c = 0; c < 3; ++c) {
-          const int a = actual.At(x, y)[c];
-          const int e = expected.At(x, y)[c];
-          if (std::abs(a - e) > kTolerance) {
-            mismatch = "first difference at pixel (" + std::to_string(x) + ", " +
-                       std::to_string(y) + ") channel " + std::to_string(c) + ": " +
-                       std::to_string(a) + ", expected " + std::to_string(e);
-            break;
-          }
-        }
-  }
-  if (mismatch.empty()) return;
-  const std::string dir = std::string(OSTRELS_SOURCE_DIR) + "/tmp/golden/";
-  std::filesystem::create_directories(dir);
-  PngFile::Write(dir + name + ".actual.png", actual.width, actual.height, 4, actual.rgba, error);
-  if (!expected.rgba.empty())
-    PngFile::Write(dir + name + ".expected.png", expected.width, expected.height, 4, expected.rgba,
-                   error);
-  ADD_FAILURE() << name << ": " << mismatch << " (images in " << dir << ")";
+  Golden::Expect(actual.width, actual.height, actual.rgba, name + ".png", {kTolerance, 0.0});
 }
 
 // An RGBA image of width x height in four quadrants: red, green (top), blue, white.

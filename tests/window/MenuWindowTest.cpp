@@ -15,6 +15,7 @@
 #include "tests/support/ControlSession.h"
 #include "tests/support/Desktop.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/Golden.h"
 
 namespace {
 
@@ -90,8 +91,7 @@ TEST_F(MenuWindow, TheOptionsToggleCoversTheScreenAndComesBackAt400By100) {
 
 // Golden screenshots at 640 x 360. Per channel a difference up to kTolerance counts as
 // equal (rasteriser rounding); at most kMaxDiffering of the pixels may differ beyond it.
-// On a failure the actual image is kept in the build directory. A missing golden is
-// written when OSTRELS_WRITE_GOLDEN is set (review it before committing).
+// (tests/support/Golden says where failures are kept and how goldens are rewritten.)
 constexpr int kTolerance = 24;
 constexpr double kMaxDiffering = 0.002;
 
@@ -104,7 +104,6 @@ struct Shot {
 TEST_F(MenuWindow, GoldenScreenshotsOfTheTitleSceneAndTheOptions) {
   tree_.Write("data/config.ini",
               "[Setting]\nwindowsX=640\nwindowsY=360\nfullscreen=0\nLevel_dir=data/\nvsync=0\n");
-  const fs::path goldenDir = fs::path(OSTRELS_SOURCE_DIR) / "tests/window/golden";
   // Frame 30: the cursor shows, no footprint yet. Frame 1200: after the second flash,
   // in the dream scheme.
   const Shot shots[] = {{"menu_normal.png", "Menu", 30},
@@ -115,35 +114,7 @@ TEST_F(MenuWindow, GoldenScreenshotsOfTheTitleSceneAndTheOptions) {
     GameResult r = GameProcess::Run({"--root", tree_.Root(), "--start-level", shot.startLevel, "--frame-ms",
                                      "16", "--frames", std::to_string(shot.frames), "--screenshot", actual});
     ASSERT_EQ(r.status, 0) << r.err;
-    const fs::path golden = goldenDir / shot.golden;
-    if (!fs::exists(golden) && std::getenv("OSTRELS_WRITE_GOLDEN")) {
-      fs::copy_file(actual, golden);
-      continue;
-    }
-    int w = 0, h = 0, gw = 0, gh = 0;
-    std::vector<unsigned char> got, want;
-    std::string error;
-    ASSERT_TRUE(PngFile::Read(actual, w, h, got, error)) << error;
-    ASSERT_TRUE(PngFile::Read(golden.string(), gw, gh, want, error)) << shot.golden << ": " << error;
-    ASSERT_EQ(w, gw);
-    ASSERT_EQ(h, gh);
-    size_t differing = 0;
-    long first = -1;
-    for (size_t i = 0; i < got.size(); i += 4) {
-      bool same = true;
-      for (size_t c = 0; c < 3; ++c) same = same && std::abs(int(got[i + c]) - int(want[i + c])) <= kTolerance;
-      if (!same) {
-        ++differing;
-        if (first < 0) first = static_cast<long>(i / 4);
-      }
-    }
-    const bool ok = differing <= static_cast<size_t>(kMaxDiffering * w * h);
-    if (!ok) {
-      const fs::path kept = fs::path(OSTRELS_BINARY).parent_path() / (std::string("actual_") + shot.golden);
-      fs::copy_file(actual, kept, fs::copy_options::overwrite_existing);
-      ADD_FAILURE() << shot.golden << ": " << differing << " pixels differ, the first at (" << first % w << ", "
-                    << first / w << "); actual kept as " << kept << ", expected " << golden;
-    }
+    Golden::ExpectFile(actual, shot.golden, {kTolerance, kMaxDiffering});
   }
 }
 
