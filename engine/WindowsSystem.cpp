@@ -15,7 +15,11 @@ namespace {
 
 // Pauses or resumes both sound groups when the window loses or regains the focus. Before
 // the sound system has started there is nothing to pause.
-void PauseSound(bool paused);
+void PauseSound(bool paused) {
+  if (!SOUND || !SOUND->musicGroup) return;
+  SOUND->musicGroup->SetPaused(paused);
+  SOUND->effectsGroup->SetPaused(paused);
+}
 
 }  // namespace
 
@@ -92,13 +96,3 @@ void WindowsSystem::ToggleFullscreen() {
   }
   if (GRAPHICS) GRAPHICS->ReadClientRect();
 }
-
-namespace {
-
-void PauseSound(bool paused) {
-  if (!SOUND || !SOUND->musicGroup) return;
-  SOUND->musicGroup->SetPaused(paused);
-  SOUND->effectsGroup->SetPaused(paused);
-}
-
-}  // namespace
