@@ -60,9 +60,7 @@ void Emitter::Serialize(const Json::Value& value) {
 }
 
 void Emitter::SerializeFile(const std::string& path) {
-  const Json::Value value = J::ParseFileOrFail(path, "!fst.fail()", "Graphics");
-  J::Source source(path);
-  Serialize(value);
+  SerializeFromFile(path, "Graphics");
 }
 
 void Emitter::ReadEmitter(const Json::Value& A, const Json::Value& I, const char* key) {

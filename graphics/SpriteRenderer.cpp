@@ -53,9 +53,7 @@ void SpriteRenderer::ReadKeys(const Json::Value& block, const Json::Value& color
 }
 
 void SpriteRenderer::SerializeFile(const std::string& path) {
-  const Json::Value value = J::ParseFileOrFail(path, "!fst.fail()", "Graphics");
-  J::Source source(path);
-  Serialize(value);
+  SerializeFromFile(path, "Graphics");
 }
 
 void SpriteRenderer::Dump(Json::Value& out) const {

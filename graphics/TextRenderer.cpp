@@ -73,9 +73,7 @@ void TextRenderer::ReadKeys(const Json::Value& block, const Json::Value& colorBl
 }
 
 void TextRenderer::SerializeFile(const std::string& path) {
-  const Json::Value value = J::ParseFileOrFail(path, "!fst.fail()", "Graphics");
-  J::Source source(path);
-  Serialize(value);
+  SerializeFromFile(path, "Graphics");
 }
 
 void TextRenderer::Dump(Json::Value& out) const {

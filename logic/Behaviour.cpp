@@ -47,9 +47,7 @@ void Behaviour::Serialize(const Json::Value& value) {
 }
 
 void Behaviour::SerializeFile(const std::string& path) {
-  const Json::Value value = JsonRead::ParseFileOrFail(path, "!fst.fail()", "Behaviour_Component");
-  JsonRead::Source source(path);
-  Serialize(value);
+  SerializeFromFile(path, "Behaviour_Component");
 }
 
 Component* Behaviour::Clone() const {

@@ -35,4 +35,9 @@ class Component {
   bool active = true;
   bool savedActive = true;  // active as it was when the owner's level was left
   ComponentType ID;
+
+ protected:
+  // SerializeFile for every component: parses path (a file that cannot be opened or
+  // parsed fails "!fst.fail()" of unit) and reads it with Serialize(value).
+  void SerializeFromFile(const std::string& path, const std::string& unit);
 };

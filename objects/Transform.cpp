@@ -60,9 +60,7 @@ void Transform::Serialize(const Json::Value& V) {
 }
 
 void Transform::SerializeFile(const std::string& path) {
-  const Json::Value value = JsonRead::ParseFileOrFail(path, "!fst.fail()", "Graphics");
-  JsonRead::Source source(path);
-  Serialize(value);
+  SerializeFromFile(path, "Graphics");
 }
 
 Json::Value Transform::Vec3Value(const glm::vec3& v) {

@@ -54,9 +54,7 @@ void BoxCollider::Serialize(const Json::Value& value) {
 }
 
 void BoxCollider::SerializeFile(const std::string& path) {
-  const Json::Value value = JsonRead::ParseFileOrFail(path, "!fst.fail()", "Collision");
-  JsonRead::Source source(path);
-  Serialize(value);
+  SerializeFromFile(path, "Collision");
 }
 
 BoxCollider* BoxCollider::Copy() const {

@@ -25,9 +25,7 @@ void CircleCollider::Serialize(const Json::Value& value) {
 }
 
 void CircleCollider::SerializeFile(const std::string& path) {
-  const Json::Value value = JsonRead::ParseFileOrFail(path, "!fst.fail()", "Collision");
-  JsonRead::Source source(path);
-  Serialize(value);
+  SerializeFromFile(path, "Collision");
 }
 
 void CircleCollider::UpdateFromTransform() {

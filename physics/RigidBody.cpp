@@ -51,9 +51,7 @@ void RigidBody::Serialize(const Json::Value& value) {
 }
 
 void RigidBody::SerializeFile(const std::string& path) {
-  const Json::Value value = JsonRead::ParseFileOrFail(path, "!fst.fail()", "RigidBody");
-  JsonRead::Source source(path);
-  Serialize(value);
+  SerializeFromFile(path, "RigidBody");
 }
 
 RigidBody* RigidBody::Copy() const {
