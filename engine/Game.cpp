@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -100,7 +101,18 @@ int Game::RunControl() {
     std::printf("ok %llu\n", static_cast<unsigned long long>(frame));
     std::fflush(stdout);
   };
-  while (std::getline(std::cin, line)) {
+  while (true) {
+    if (!std::getline(std::cin, line)) {
+      // A signal (a close request, SIGTERM) can interrupt the wait for the next command;
+      // that is not the end of the input. The quit it stands for is taken in the next
+      // frame the driver runs.
+      if (ferror(stdin) && !feof(stdin) && errno == EINTR) {
+        clearerr(stdin);
+        std::cin.clear();
+        continue;
+      }
+      break;
+    }
     std::istringstream words(line);
     std::string verb;
     if (!(words >> verb)) continue;
