@@ -14,7 +14,7 @@
 #include "scripts/narrative/LineTables.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
-#include "scripts/rooms/Home_Data.h"
+#include "scripts/rooms/home/Home_Data.h"
 #include "tests/support/HomeTree.h"
 #include "tests/support/MenuTree.h"
 #include "tests/support/TestGame.h"

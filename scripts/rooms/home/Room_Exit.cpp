@@ -1,11 +1,11 @@
 // Room_Exit: the door opens for a dressed hero.
-#include "scripts/rooms/Room_Exit.h"
+#include "scripts/rooms/home/Room_Exit.h"
 
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "physics/RigidBody.h"
 #include "scripts/narrative/TextManager.h"
-#include "scripts/rooms/Home_Data.h"
+#include "scripts/rooms/home/Home_Data.h"
 
 void Room_Exit::Start() {
   door = FindObject("Exit Home_Trigger");

@@ -1,5 +1,5 @@
 // Room_Clock: a tick every second near the clock.
-#include "scripts/rooms/Room_Clock.h"
+#include "scripts/rooms/home/Room_Clock.h"
 
 #include "logic/LogicSystem.h"
 #include "objects/GameObject.h"

@@ -1,12 +1,12 @@
 // Room_ChangeClothes: pyjamas off, uniform on.
-#include "scripts/rooms/Room_ChangeClothes.h"
+#include "scripts/rooms/home/Room_ChangeClothes.h"
 
 #include "graphics/SpriteRenderer.h"
 #include "objects/Component.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "scripts/narrative/TextManager.h"
-#include "scripts/rooms/Home_Data.h"
+#include "scripts/rooms/home/Home_Data.h"
 #include "sound/SoundComponent.h"
 
 namespace {

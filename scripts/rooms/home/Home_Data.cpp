@@ -1,5 +1,5 @@
 // Home_Data: the counter handed from one home level to the next.
-#include "scripts/rooms/Home_Data.h"
+#include "scripts/rooms/home/Home_Data.h"
 
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

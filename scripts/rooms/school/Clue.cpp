@@ -1,5 +1,5 @@
 // Clue: showing, growing, flying and handing the marker on between levels.
-#include "scripts/rooms/Clue.h"
+#include "scripts/rooms/school/Clue.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // TV_event: channel hopping, white noise, sleep.
-#include "scripts/rooms/TV_event.h"
+#include "scripts/rooms/home/TV_event.h"
 
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

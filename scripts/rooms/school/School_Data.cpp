@@ -1,5 +1,5 @@
 // School_Data: the record's journey from level to level, and the clue pictures.
-#include "scripts/rooms/School_Data.h"
+#include "scripts/rooms/school/School_Data.h"
 
 #include <cstdio>
 #include <iterator>
@@ -8,7 +8,7 @@
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
-#include "scripts/rooms/Clue.h"
+#include "scripts/rooms/school/Clue.h"
 
 namespace {
 

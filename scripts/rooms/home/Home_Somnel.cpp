@@ -1,5 +1,5 @@
 // Home_Somnel: one line at each arrival.
-#include "scripts/rooms/Home_Somnel.h"
+#include "scripts/rooms/home/Home_Somnel.h"
 
 #include <algorithm>
 #include <iterator>

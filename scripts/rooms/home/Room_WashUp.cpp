@@ -1,11 +1,11 @@
 // Room_WashUp: the first wash of the morning.
-#include "scripts/rooms/Room_WashUp.h"
+#include "scripts/rooms/home/Room_WashUp.h"
 
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "scripts/narrative/TextManager.h"
-#include "scripts/rooms/Home_Data.h"
+#include "scripts/rooms/home/Home_Data.h"
 #include "sound/SoundComponent.h"
 
 void Room_WashUp::Start() {

@@ -9,8 +9,8 @@
 
 #include "graphics/Emitter.h"
 #include "graphics/SpriteRenderer.h"
-#include "scripts/rooms/Clue.h"
-#include "scripts/rooms/School_Data.h"
+#include "scripts/rooms/school/Clue.h"
+#include "scripts/rooms/school/School_Data.h"
 #include "sound/SoundComponent.h"
 #include "tests/narrative/NarrativeRoom.h"
 

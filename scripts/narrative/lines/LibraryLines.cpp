@@ -1,0 +1,61 @@
+// The library chapter: the waking library and the dream library.
+#include "scripts/narrative/lines/ChapterLines.h"
+
+namespace {
+
+// The dream library with its basement: the key, the ghost that takes it, the floor.
+const LineRow kLibrarySomnel1[] = {
+    {"GottenKey", "A key! Maybe it opens the door upstairs."},
+    {"DroppedKey", "I fell through the floor and the key is gone.\nIt must be back on the table."},
+    {"Key Taken", "Nothing else on the table."},
+    {"No Key", "Locked. There must be a key somewhere\ndown in the basement."},
+    {"Stuck", "The ghost went off with my key.\nI should follow it."},
+    {"A 0", "Got it. Now I only have to get back."},
+    {"A 1", "These tiles crack under my feet."},
+    {"A 2", "Better not step on the same one twice."},
+    {"B 0", "Hey! Something just took the key from me!"},
+    {"B 1", "A ghost? It's floating away with it."},
+    {"B 2", "Wait! Give that back!"},
+    {"B 3", "It isn't even scary. It looks lost, like me."},
+    {"B 4", "I'll follow it. It must be going somewhere."},
+    {"C 0", "The basement. The floor down here\nis full of cracks."},
+};
+
+// The waking library, first visit and after the dream.
+const LineRow kLibrary[] = {
+    {"BookNotFound", "Not the book I'm looking for."},
+    {"BookEmpty", "A reading chair. I need the book first."},
+    {"Searched", "The catalogue lists a book on sleep disorders.\nGreen cover, on one of these shelves."},
+    {"Found", "Found it."},
+    {"LibAfter 0", "I fell asleep over the book again."},
+    {"LibAfter 1", "Closing time already? I slept for hours."},
+    {"LibAfter 2", "I'll take the book home.\nFirst I should check it out at the counter."},
+    {"Checkout 0", "The book is checked out. I can take it home."},
+    {"Detector 0", "The alarm went off!"},
+    {"Detector 1", "I haven't checked the book out yet."},
+    {"Detector 2", "The check-out computer is by the counter."},
+};
+
+const LineRow kLibrary2SomnelOrig[] = {
+    {"A 0", "I fell asleep reading again..."},
+    {"A 1", "The shelves go up and up. There's no ceiling."},
+    {"A 2", "Somnel again. I know this feeling now."},
+};
+
+const LineRow kLibrary2Somnel[] = {
+    {"A 0", "There's the ghost again."},
+    {"A 1", "It wants me to follow. I'll keep up."},
+};
+
+const LineRow kLibrary3Somnel[] = {
+    {"A 0", "It's drifting off between the shelves."},
+    {"A 1", "Those jukeboxes... their tunes sound like\nthe notes of the floor keys."},
+};
+
+}  // namespace
+
+const LineList kLibrarySomnel1Lines = {kLibrarySomnel1, std::size(kLibrarySomnel1)};
+const LineList kLibraryLines = {kLibrary, std::size(kLibrary)};
+const LineList kLibrary2SomnelOrigLines = {kLibrary2SomnelOrig, std::size(kLibrary2SomnelOrig)};
+const LineList kLibrary2SomnelLines = {kLibrary2Somnel, std::size(kLibrary2Somnel)};
+const LineList kLibrary3SomnelLines = {kLibrary3Somnel, std::size(kLibrary3Somnel)};
