@@ -1,7 +1,8 @@
 // The hero's script, on the level object "Player": arrow keys into velocity on its body,
 // walking animations and footsteps, the pause key, room exits, the music of each room,
 // and the clone ("Player_Clone") it can split off for fifteen seconds and steer in turn.
-// The clone carries a frozen copy of this script that never acts on its own.
+// The clone carries a frozen copy of this script that never acts on its own. The hero
+// is PlayerBehaviour.cpp, the clone's life PlayerClone.cpp.
 #pragma once
 #include <cstdint>
 #include <glm/vec3.hpp>
