@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "engine/Diagnostic.h"
+#include "engine/Trace.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
@@ -43,17 +45,26 @@ void StartAndShow(GameObject* object) {
 }  // namespace
 
 const Cutscene::Branch* Cutscene::BranchFor(const std::string& levelName) {
-  // Levels are compared by exact name. The other levels' Update parts come with their
-  // chapters; until then their trigger only starts the scene.
+  // Levels are compared by exact name. A level's comic adds its step function, its last
+  // step and where its sounds play; a row without steps ("Library_Roof" and
+  // "Dungeon_Final" today) has a comic that ends at once.
   static const Branch kBranches[] = {
-      {"ClassRoom", &Cutscene::SetUpClassRoom, nullptr, 1, true, nullptr},
-      {"ClassRoom_somnel", &Cutscene::SetUpWakeWhereHeSlept, nullptr, 0, true, nullptr},
-      {"Library_2_Somnel_Orig", &Cutscene::SetUpWakeWhereHeSlept, nullptr, 0, true, nullptr},
-      {"School_Floor_2", &Cutscene::SetUpSchoolFloor2, nullptr, -1, false, "CutScene.wav"},
-      {"Home_Room", &Cutscene::SetUpHomeRoom, &Cutscene::StepHomeRoom, 0, true, nullptr},
-      {"Courtyard", &Cutscene::SetUpCourtyard, nullptr, 1, true, nullptr},
-      {"Library_Roof", &Cutscene::SetUpLibraryRoof, nullptr, -1, true, nullptr},
-      {"Dungeon_Final", &Cutscene::SetUpDungeonFinal, nullptr, -1, true, nullptr},
+      {"ClassRoom", &Cutscene::SetUpClassRoom, &Cutscene::StepClassRoom, 1, true, nullptr,
+       "ClassRoom_somnel", nullptr, 0, nullptr},
+      {"ClassRoom_somnel", &Cutscene::SetUpWakeWhereHeSlept, &Cutscene::StepWakeUp, 0, true,
+       nullptr, nullptr, nullptr, 0, nullptr},
+      {"Library_2_Somnel_Orig", &Cutscene::SetUpWakeWhereHeSlept, nullptr, 0, true, nullptr,
+       nullptr, nullptr, 0, nullptr},
+      {"School_Floor_2", &Cutscene::SetUpSchoolFloor2, &Cutscene::StepComic, -1, false,
+       "CutScene.wav", nullptr, &Cutscene::ComicSchoolFloor2, 9, nullptr},
+      {"Home_Room", &Cutscene::SetUpHomeRoom, &Cutscene::StepHomeRoom, 0, true, nullptr,
+       nullptr, nullptr, 0, nullptr},
+      {"Courtyard", &Cutscene::SetUpCourtyard, &Cutscene::StepFlashThenRequest, 1, true,
+       nullptr, "Hospital", nullptr, 0, nullptr},
+      {"Library_Roof", &Cutscene::SetUpLibraryRoof, nullptr, -1, true, nullptr, nullptr,
+       nullptr, 0, "SoundManager"},
+      {"Dungeon_Final", &Cutscene::SetUpDungeonFinal, nullptr, -1, true, nullptr, nullptr,
+       nullptr, 0, "SoundManager"},
   };
   for (const Branch& branch : kBranches)
     if (levelName == branch.level) return &branch;
@@ -71,7 +82,11 @@ void Cutscene::Start() {
   camera = FindObject("Camera");
   comicStep = 1;
   allSpokenTo = armed = true;
-  if (const Branch* branch = BranchFor(levelName); branch && branch->setUp) (this->*branch->setUp)();
+  requested = handedBack = false;
+  const Branch* branch = BranchFor(levelName);
+  if (branch && branch->setUp) (this->*branch->setUp)();
+  if (branch && branch->startsFlash && !flash)
+    Report("no object \"Flash\"; the cutscene has no flash");
   started = done = false;
   timer = 0.0f;
 }
@@ -155,6 +170,7 @@ void Cutscene::OnCollisionEnter(GameObject* other) {
   if ((!branch || branch->startsFlash) && flash) StartAndShow(flash);
 
   started = true;
+  Trace("cutscene", "start " + levelName);
   if (branch && branch->enterSound) {
     if (SoundComponent* sound = owner->FindComponent<SoundComponent>())
       sound->PlaySound(branch->enterSound);
@@ -181,8 +197,66 @@ void Cutscene::StepHomeRoom() {
     getUp->play = false;
     getUp->visible = false;
   }
+  if (started) HandBack();
+  if (!TextShowing()) SetPlayerControllable(true);
+}
+
+void Cutscene::StepClassRoom() {
+  StepFlashThenRequest();
+  if (!allSpokenTo) return;
+  if (!armed) {
+    if (!TextShowing()) timer += 1.0f / 60.0f;
+    if (timer > 0.2f) {
+      if (Dialogue_Manager* dialogue = GetScript<Dialogue_Manager>(dialogueManager))
+        dialogue->StartDialogue(2, true);
+      armed = true;
+    }
+    return;
+  }
+  if (TextShowing()) return;
+  timer = 0.0f;
+  allSpokenTo = false;
+  SetPlayerControllable(true);
+}
+
+void Cutscene::StepWakeUp() {
+  if (!started || FlashPlaying()) return;
+  if (!done) {
+    done = true;
+    if (SpriteRenderer* sprite = SpriteOf(flash)) {
+      sprite->play = false;
+      sprite->visible = false;
+    }
+    HandBack();
+  }
+  if (!TextShowing()) SetPlayerControllable(true);
+}
+
+// The level changes at the end of the frame; asking once keeps a dropped request (a level
+// missing from the level list) from repeating every step.
+void Cutscene::StepFlashThenRequest() {
+  if (!started || FlashPlaying()) return;
+  timer += 1.0f / 60.0f;
+  const Branch* branch = BranchFor(levelName);
+  if (timer > 1.0f && !TextShowing() && !requested && branch && branch->nextLevel) {
+    requested = true;
+    RequestLevel(branch->nextLevel);
+  }
+}
+
+void Cutscene::HandBack() {
+  if (handedBack) return;
+  handedBack = true;
+  Trace("cutscene", "done " + levelName);
+}
+
+bool Cutscene::TextShowing() {
   TextManager* text = FindTextManager();
-  if (!text || !text->active) SetPlayerControllable(true);
+  return text && text->active;
+}
+
+void Cutscene::Report(const std::string& what) {
+  once_.Report(what, "Cutscene", "level \"" + levelName + "\"", "%s", what.c_str());
 }
 
 void Cutscene::CollectClassmate(const std::string& key) {
@@ -209,6 +283,13 @@ void Cutscene::Dump(Json::Value& fields) const {
   fields["started"] = started;
   fields["done"] = done;
   fields["timer"] = timer;
+  fields["comicStep"] = comicStep;
+  fields["finished"] = finished;
+  Json::Value spoken(Json::arrayValue);
+  for (bool entry : spokenTo) spoken.append(entry);
+  fields["spokenTo"] = spoken;
+  fields["allSpokenTo"] = allSpokenTo;
+  fields["armed"] = armed;
 }
 
 void StartComic() {
@@ -228,4 +309,5 @@ void StartComic() {
     sprite->visible = true;
   }
   scene->started = true;
+  Trace("cutscene", "start " + scene->levelName);
 }

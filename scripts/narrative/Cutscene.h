@@ -5,12 +5,15 @@
 // function chosen by the level's name from one table.
 #pragma once
 #include <glm/vec3.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/Diagnostic.h"
 #include "logic/MonoBehaviour.h"
 
 class GameObject;
+class SoundComponent;
 
 class Cutscene : public Script<Cutscene> {
  public:
@@ -31,8 +34,18 @@ class Cutscene : public Script<Cutscene> {
     int dialogue;               // started with the hold when triggered; -1: none
     bool startsFlash;           // the trigger starts and shows the flash object
     const char* enterSound;     // played on the own SoundComponent when triggered; may be null
+    const char* nextLevel;      // requested once after the flash; may be null
+    // A comic: the level's steps (one call per logic step, acting on comicStep), its last
+    // step (Escape's target) and the object whose SoundComponent plays its sounds (null:
+    // the own one).
+    void (Cutscene::*comicSteps)();
+    int lastComicStep;
+    const char* comicSoundObject;
   };
   static const Branch* BranchFor(const std::string& levelName);
+
+  // The comic moves on to step n (Escape's jump included).
+  void SetComicStep(int n);
 
   GameObject* animation = nullptr;        // "splitanimation", "wakeupanimation"; may be null
   GameObject* player = nullptr;           // "Player"; may be null
@@ -55,6 +68,8 @@ class Cutscene : public Script<Cutscene> {
   std::vector<bool> spokenTo;  // "ClassRoom": which of the four classmates were talked to
   bool allSpokenTo = true;     // "ClassRoom": all four have been
   bool armed = true;           // the trigger may fire ("ClassRoom": once all are spoken to)
+  bool requested = false;      // the next level has been asked for
+  bool handedBack = false;     // control came back after the cutscene
 
  private:
   // Start's part, by level.
@@ -67,12 +82,42 @@ class Cutscene : public Script<Cutscene> {
   void SetUpDungeonFinal();
   // Update's part, by level.
   void StepHomeRoom();
+  // "ClassRoom": the classmates, dialogue "C", then the seat's flash and the dream.
+  void StepClassRoom();
+  // The dream wake-up: the flash, then control back whenever no text shows.
+  void StepWakeUp();
+  // After the flash and with the text closed, the branch's next level, once.
+  void StepFlashThenRequest();
+  // The shared comic step: Escape, the level's comic steps, the tidy-up at the end.
+  void StepComic();
+  // "School_Floor_2": the split, steps 1 to 9.
+  void ComicSchoolFloor2();
+
+  // Comic vocabulary: alpha per second, units per step.
+  void FadeIn(GameObject* object, float rate);
+  void FadeOut(GameObject* object, float rate = 90.0f);
+  float Alpha(GameObject* object) const;
+  void Glide(GameObject* object, float x, float y);
+  void PlaceX(GameObject* object, float x);
+  float X(GameObject* object) const;
+  bool Wait(float seconds);  // counts the timer; true (timer reset) once past seconds
+  void ComicSound(const char* name, bool whenSilent);
+  void StopComicSound();
+  SoundComponent* ComicSoundComponent();
+  // Every panel, block and the background exist; a missing one is reported once.
+  bool ComicComplete();
+  void EndComic();
+  void HandBack();  // the "done" trace, once per level load
+  void Report(const std::string& what);
+  bool TextShowing();
 
   void CollectPanels(int count);
   void CollectBlocks(std::initializer_list<const char*> names);
   bool FlashPlaying() const;
   GameObject* Player();
   void SetPlayerControllable(bool on);
+
+  DiagnoseOnce once_;
 };
 
 // Starts the comic of the current level: the Cutscene on "BGcomic" freezes and hides

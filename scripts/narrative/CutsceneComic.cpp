@@ -1,0 +1,226 @@
+// Cutscene: the comic machinery shared by the comic levels (fades, glides, the Escape
+// jump, the sounds, the end of the comic) and the split of "School_Floor_2".
+#include <cmath>
+#include <string>
+
+#include "engine/Trace.h"
+#include "engine/InputSys.h"
+#include "graphics/SpriteRenderer.h"
+#include "logic/Behaviour.h"
+#include "objects/GameObject.h"
+#include "objects/Level_Manager.h"
+#include "objects/Transform.h"
+#include "scripts/narrative/Cutscene.h"
+#include "scripts/player/PlayerBehaviour.h"
+#include "sound/SoundComponent.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+constexpr float kSnapRadius = 5.0f;  // a glide this close to its target snaps onto it
+
+SpriteRenderer* SpriteOf(GameObject* object) {
+  return object ? object->FindComponent<SpriteRenderer>() : nullptr;
+}
+
+void SetVisible(GameObject* object, bool on) {
+  if (SpriteRenderer* sprite = SpriteOf(object)) sprite->visible = on;
+}
+
+bool Visible(GameObject* object) {
+  SpriteRenderer* sprite = SpriteOf(object);
+  return sprite && sprite->visible;
+}
+
+GameObject* At(const std::vector<GameObject*>& objects, size_t index) {
+  return index < objects.size() ? objects[index] : nullptr;
+}
+
+}  // namespace
+
+void Cutscene::SetComicStep(int n) {
+  if (n == comicStep) return;
+  comicStep = n;
+  Trace("comic", "step " + std::to_string(n) + " " + levelName);
+}
+
+// One comic step per logic step while the comic shows. A comic that lacks a piece ends at
+// once, as Escape would, so the hero is never left frozen in front of nothing.
+void Cutscene::StepComic() {
+  const Branch* branch = BranchFor(levelName);
+  if (!branch || finished || !started) return;
+  const bool complete = ComicComplete();
+  if (complete && !Visible(comicBackground)) return;
+  if (!complete || IsKeyReleased(PlayerBehaviour::kEscape)) SetComicStep(branch->lastComicStep);
+  if (branch->comicSteps) (this->*branch->comicSteps)();
+  else finished = true;
+  if (finished) EndComic();
+}
+
+void Cutscene::EndComic() {
+  Trace("comic", "end " + levelName);
+  timer = 0.0f;
+  done = true;
+  SetVisible(comicBackground, false);
+  for (GameObject* block : blocks) SetVisible(block, false);
+  for (GameObject* panel : panels) SetVisible(panel, false);
+  SetVisible(Player(), true);
+  SetPlayerControllable(true);
+  // A comic that ends by asking for the next level hands nothing back here.
+  if (!LEVELMANAGER->levelRequested) HandBack();
+}
+
+bool Cutscene::ComicComplete() {
+  bool complete = true;
+  auto check = [&](GameObject* object, const std::string& what) {
+    if (object) return;
+    complete = false;
+    Report("a piece of the comic (" + what + ") is missing; the comic ends at once");
+  };
+  check(comicBackground, "\"BGcomic\"");
+  for (size_t i = 0; i < panels.size(); ++i) check(panels[i], "panel " + std::to_string(i));
+  for (size_t i = 0; i < blocks.size(); ++i) check(blocks[i], "block " + std::to_string(i));
+  return complete;
+}
+
+void Cutscene::FadeIn(GameObject* object, float rate) {
+  SpriteRenderer* sprite = SpriteOf(object);
+  if (!sprite || sprite->color.a == 255.0f) return;
+  sprite->color.a = std::fmin(255.0f, sprite->color.a + rate / 60.0f);
+}
+
+void Cutscene::FadeOut(GameObject* object, float rate) {
+  SpriteRenderer* sprite = SpriteOf(object);
+  if (!sprite || sprite->color.a == 0.0f) return;
+  sprite->color.a = std::fmax(0.0f, sprite->color.a - rate / 60.0f);
+}
+
+float Cutscene::Alpha(GameObject* object) const {
+  SpriteRenderer* sprite = SpriteOf(object);
+  return sprite ? sprite->color.a : 0.0f;
+}
+
+// The distance left is tested before moving: an object already on its target (or within
+// the snap radius) snaps and stays, instead of normalising a zero direction.
+void Cutscene::Glide(GameObject* object, float x, float y) {
+  if (!object || finished) return;
+  glm::vec3& p = object->GetComponent<Transform>()->position;
+  const float dx = x - p.x;
+  const float dy = y - p.y;
+  glideDistance = std::sqrt(dx * dx + dy * dy);
+  glideSpeed = object->name == "block" ? 1.0f : 2.0f;
+  if (glideDistance <= kSnapRadius) {
+    p.x = x;
+    p.y = y;
+    return;
+  }
+  glideDirection = {dx / glideDistance, dy / glideDistance, 0.0f};
+  p.x += glideDirection.x * glideSpeed;
+  p.y += glideDirection.y * glideSpeed;
+}
+
+void Cutscene::PlaceX(GameObject* object, float x) {
+  if (object) object->GetComponent<Transform>()->position.x = x;
+}
+
+float Cutscene::X(GameObject* object) const {
+  return object ? object->GetComponent<Transform>()->position.x : 0.0f;
+}
+
+bool Cutscene::Wait(float seconds) {
+  timer += kStep;
+  if (timer <= seconds) return false;
+  timer = 0.0f;
+  return true;
+}
+
+SoundComponent* Cutscene::ComicSoundComponent() {
+  const Branch* branch = BranchFor(levelName);
+  GameObject* source = branch && branch->comicSoundObject ? FindObject(branch->comicSoundObject) : owner;
+  return source ? source->FindComponent<SoundComponent>() : nullptr;
+}
+
+void Cutscene::ComicSound(const char* name, bool whenSilent) {
+  SoundComponent* sound = ComicSoundComponent();
+  if (!sound || (whenSilent && sound->IsPlaying())) return;
+  sound->PlaySound(name);
+}
+
+void Cutscene::StopComicSound() {
+  if (SoundComponent* sound = ComicSoundComponent()) sound->Stop();
+}
+
+// The split: Corwin alone with his heartbeat, his head turning, something tearing loose,
+// the double beside him, the two face to face.
+void Cutscene::ComicSchoolFloor2() {
+  GameObject* panel0 = At(panels, 0);
+  GameObject* panel1 = At(panels, 1);
+  GameObject* panel2 = At(panels, 2);
+  GameObject* panel3 = At(panels, 3);
+  GameObject* panel4 = At(panels, 4);
+  GameObject* block0 = At(blocks, 0);
+  GameObject* block1 = At(blocks, 1);
+  switch (comicStep) {
+    case 1: {
+      FadeIn(panel0, 70.0f);
+      const glm::vec3& p = panel0->GetComponent<Transform>()->position;
+      Glide(panel0, -455.0f, p.y);
+      Glide(block0, 1400.0f, block0->GetComponent<Transform>()->position.y);
+      Glide(block1, -862.5f, block1->GetComponent<Transform>()->position.y);
+      SetVisible(block0, true);
+      SetVisible(block1, true);
+      ComicSound("HeartBeatBuildUp.wav", true);
+      if (X(panel0) == -455.0f && Wait(0.4f)) {
+        StopComicSound();
+        ComicSound("HeadTurn.wav", false);
+        SetComicStep(2);
+      }
+      break;
+    }
+    case 2:
+      SetVisible(panel1, true);
+      FadeOut(panel0);
+      if (Alpha(panel0) == 0.0f) {
+        ComicSound("Fly.wav", false);
+        SetVisible(panel2, true);
+        PlaceX(block0, 914.3f);
+        SetComicStep(3);
+      }
+      break;
+    case 3:
+      PlaceX(panel2, 519.3f);
+      SetVisible(panel1, false);
+      if (Wait(0.5f)) SetComicStep(4);
+      break;
+    case 4:
+      PlaceX(panel2, -455.7f);
+      SetComicStep(5);
+      break;
+    case 5:
+      SetVisible(panel2, false);
+      if (Wait(0.5f)) SetComicStep(6);
+      break;
+    case 6:
+      FadeIn(panel3, 70.0f);
+      if (Alpha(panel3) > 80.0f) {
+        ComicSound("CloneSound1.wav", false);
+        SetComicStep(7);
+      }
+      break;
+    case 7:
+      FadeIn(panel4, 70.0f);
+      if (Alpha(panel4) == 255.0f) {
+        SetVisible(panel3, false);
+        if (Wait(0.5f)) SetComicStep(8);
+      }
+      break;
+    case 8:
+      FadeOut(panel4);
+      if (Alpha(panel4) == 0.0f) SetComicStep(9);
+      break;
+    default:
+      finished = true;
+      if (PlayerBehaviour* hero = GetScript<PlayerBehaviour>(Player())) hero->cloneAllowed = true;
+      break;
+  }
+}

@@ -1,0 +1,21 @@
+// ExitorPreventor: the remark.
+#include "scripts/player/switches/ExitorPreventor.h"
+
+#include "objects/GameObject.h"
+#include "objects/Level_Manager.h"
+#include "scripts/narrative/TextData.h"
+#include "scripts/narrative/TextManager.h"
+#include "scripts/player/switches/Partner.h"
+
+void ExitorPreventor::OnCollisionEnter(GameObject* other) {
+  if (!other || other->name != "Player") return;
+  TextManager* text = FindPartnerScript<TextManager>(textManager_, "Text Manager", once_,
+                                                     "ExitorPreventor", "no remark is shown");
+  const TextData* data = owner->FindComponent<TextData>();
+  if (!data) {
+    once_.Report("TextData", "ExitorPreventor", "object \"" + owner->name + "\"",
+                 "has no TextData; no remark is shown");
+    return;
+  }
+  if (text) text->ShowString(data->text);
+}
