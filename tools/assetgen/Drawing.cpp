@@ -267,7 +267,10 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
         const Image& img = s.cells[cell];
         int x = Int(l, 2, "x"), y = Int(l, 3, "y");
         double alpha = P(l, "alpha", 1);
-        int k = std::max(1, int(P(l, "scale", 1)));
+        // scale= enlarges by nearest neighbour and may be fractional (a figure drawn a texel a
+        // world unit at another picture's pixel size); yscale= sets the vertical factor apart.
+        double kx = P(l, "scale", 1), ky = P(l, "yscale", kx);
+        if (!(kx > 0 && kx <= 16 && ky > 0 && ky <= 16)) l.Fail("stamp scales must lie in (0, 16]");
         // clip=x,y,w,h keeps part of the cell (in cell pixels), e.g. a sitting figure's upper body
         int cx = 0, cy = 0, cw = img.w, ch = img.h;
         if (l.Has("clip")) {
@@ -283,9 +286,10 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
             if (v.size() != 4) l.Fail("clip wants x,y,w,h");
             cx = v[0]; cy = v[1]; cw = v[2]; ch = v[3];
         }
-        for (int j = 0; j < ch * k; ++j)
-            for (int i = 0; i < cw * k; ++i) {
-                int sx = cx + i / k, sy = cy + j / k;
+        const int dw = int(std::lround(cw * kx)), dh = int(std::lround(ch * ky));
+        for (int j = 0; j < dh; ++j)
+            for (int i = 0; i < dw; ++i) {
+                int sx = cx + int(i / kx), sy = cy + int(j / ky);
                 if (!img.In(sx, sy)) continue;
                 Rgba c = img.At(flip ? img.w - 1 - sx : sx, sy);
                 c.a = uint8_t(c.a * std::clamp(alpha, 0.0, 1.0));
