@@ -8,5 +8,5 @@
 void Credits::OnLevelStart() { returnLevel = LEVELMANAGER->PreviousLevelName(); }
 
 void Credits::Update() {
-  if (IsKeyReleased(menukeys::kEscape)) RequestLevel(returnLevel);
+  if (IsKeyReleased(keys::kEscape)) RequestLevel(returnLevel);
 }

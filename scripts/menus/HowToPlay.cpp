@@ -45,7 +45,7 @@ void HowToPlay::Start() { EnsureFound(); }
 void HowToPlay::OnLevelStart() { returnLevel = LEVELMANAGER->PreviousLevelName(); }
 
 void HowToPlay::Update() {
-  using namespace menukeys;
+  using namespace keys;
   if (IsKeyReleased(kRight)) ShowPage(2);
   if (IsKeyReleased(kLeft)) ShowPage(1);
   if (IsKeyReleased(kEscape)) RequestLevel(returnLevel);

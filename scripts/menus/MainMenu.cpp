@@ -27,7 +27,7 @@ void MainMenu::Start() {
 }
 
 void MainMenu::Update() {
-  using namespace menukeys;
+  using namespace keys;
   if (dirty) {
     dirty = false;
     ButtonGroup::Highlight(buttons, index);

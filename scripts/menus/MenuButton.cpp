@@ -103,7 +103,7 @@ void MenuButton::Place(float x, float y) {
 }
 
 void MenuButton::Update() {
-  using namespace menukeys;
+  using namespace keys;
   if (!confirmOpen) {
     if (IsKeyReleased(kDown)) MoveDown();
     if (IsKeyReleased(kUp)) MoveUp();

@@ -1,23 +1,16 @@
-// What the menu scripts share: the keys they read, and the lookups of the objects they
-// drive. Every menu object is found by exact name in the current level; one that is
-// missing is a data mistake, reported with the level and the name instead of a crash.
+// What the menu scripts share: the keys they read (platform/Keys.h; every menu action
+// happens on release), and the lookups of the objects they drive. Every menu object is
+// found by exact name in the current level; one that is missing is a data mistake,
+// reported with the level and the name instead of a crash.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "platform/Keys.h"
+
 class GameObject;
 class SpriteRenderer;
 class TextRenderer;
-
-namespace menukeys {
-// Windows virtual-key codes; every menu action happens on release (IsKeyReleased).
-inline constexpr uint16_t kLeft = 0x25;
-inline constexpr uint16_t kUp = 0x26;
-inline constexpr uint16_t kRight = 0x27;
-inline constexpr uint16_t kDown = 0x28;
-inline constexpr uint16_t kSpace = 0x20;
-inline constexpr uint16_t kEscape = 0x1B;
-}  // namespace menukeys
 
 class MenuObjects {
  public:

@@ -90,7 +90,7 @@ void OptionMenu::OnLevelStart() {
 }
 
 void OptionMenu::Update() {
-  using namespace menukeys;
+  using namespace keys;
   if (IsKeyReleased(kDown)) NextRow();
   if (IsKeyReleased(kUp)) PreviousRow();
   if (row == 3 || row == 4) {

@@ -30,7 +30,7 @@ void PauseMenu::TakeReturnLevel() {
 }
 
 void PauseMenu::Update() {
-  using namespace menukeys;
+  using namespace keys;
   if (!confirmOpen) {
     if (dirty) {
       dirty = false;

@@ -20,7 +20,7 @@ void Selector::Start() {
 }
 
 void Selector::Update() {
-  using namespace menukeys;
+  using namespace keys;
   Transform& T = *owner->GetComponent<Transform>();
   if (IsKeyReleased(kUp) && T.position.y < maxY) {
     T.position.y += kRowStep;

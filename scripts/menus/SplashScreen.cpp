@@ -27,7 +27,7 @@ void SplashScreen::Update() {
   // latches and does nothing.
   if (splashClock >= delay) {
     logo.color.a -= kFadePerStep;
-    if (IsKeyReleased(menukeys::kSpace)) RequestLevel("Menu");
+    if (IsKeyReleased(keys::kSpace)) RequestLevel("Menu");
   }
   // A logo already transparent (also one written with alpha 0) leaves at once, and
   // keeps asking every step until the switch happens.

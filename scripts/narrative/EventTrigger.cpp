@@ -2,6 +2,7 @@
 #include "scripts/narrative/EventTrigger.h"
 
 #include "engine/InputSys.h"
+#include "platform/Keys.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
@@ -110,7 +111,7 @@ void EventTrigger::Update() {
   TextManager* text = GetScript<TextManager>(textManager);
   if (text && text->active) return;
   // Polled only when it could act: the key counts as pressed only if polled while held.
-  if (!IsKeyReleased(kKeyX)) return;
+  if (!IsKeyReleased(keys::kKeyX)) return;
   // The release that just closed a box is not a new press.
   if (text && text->ClosedByThisRelease()) return;
   // The body under control must be the one standing here.

@@ -12,8 +12,6 @@ class GameObject;
 
 class EventTrigger : public Script<EventTrigger> {
  public:
-  static constexpr uint16_t kKeyX = 88;
-
   void Start() override;
   void Update() override;
   void OnCollisionEnter(GameObject* other) override;

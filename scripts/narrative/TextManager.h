@@ -9,6 +9,7 @@
 #include <string>
 
 #include "logic/MonoBehaviour.h"
+#include "platform/Keys.h"
 
 class GameObject;
 class SpriteRenderer;
@@ -16,7 +17,7 @@ class TextRenderer;
 
 class TextManager : public Script<TextManager> {
  public:
-  static constexpr uint16_t kKeyX = 88;
+  static constexpr uint16_t kKeyX = keys::kKeyX;
   static constexpr const char* kDefaultPortrait = "CorwinFaceandName";
   // Seconds per typed character; below one step, so one character per step.
   static constexpr float kCharacterInterval = 0.01f;

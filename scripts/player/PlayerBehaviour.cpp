@@ -159,16 +159,14 @@ struct Way {
   int mirror;  // 1: flipX set, 0: flipX cleared, -1: left as it is
 };
 const Way kWays[] = {
-    {PlayerBehaviour::kLeft, {-30.0f, 0.0f}, "player_side", "clone_side", 1},
-    {PlayerBehaviour::kRight, {30.0f, 0.0f}, "player_side", "clone_side", 0},
-    {PlayerBehaviour::kUp, {0.0f, 30.0f}, "player_back", "clone_back", -1},
-    {PlayerBehaviour::kDown, {0.0f, -30.0f}, "player_front", "clone_front", -1},
+    {keys::kLeft, {-30.0f, 0.0f}, "player_side", "clone_side", 1},
+    {keys::kRight, {30.0f, 0.0f}, "player_side", "clone_side", 0},
+    {keys::kUp, {0.0f, 30.0f}, "player_back", "clone_back", -1},
+    {keys::kDown, {0.0f, -30.0f}, "player_front", "clone_front", -1},
 };
 // A release poll latches only the keys it reaches, so the order of each test is fixed.
-constexpr uint16_t kArmingOrder[] = {PlayerBehaviour::kLeft, PlayerBehaviour::kRight,
-                                     PlayerBehaviour::kUp, PlayerBehaviour::kDown};
-constexpr uint16_t kStopOrder[] = {PlayerBehaviour::kDown, PlayerBehaviour::kUp,
-                                   PlayerBehaviour::kLeft, PlayerBehaviour::kRight};
+constexpr uint16_t kArmingOrder[] = {keys::kLeft, keys::kRight, keys::kUp, keys::kDown};
+constexpr uint16_t kStopOrder[] = {keys::kDown, keys::kUp, keys::kLeft, keys::kRight};
 
 // The first held arrow (index into kWays), or -1.
 int HeldWay() {
@@ -242,7 +240,7 @@ void PlayerBehaviour::Update() {
     inputArmed = true;
     return;
   }
-  if (IsKeyReleased(kEscape)) {
+  if (IsKeyReleased(keys::kEscape)) {
     if (!controllable) return;
     OwnSound()->Pause();
     returningFromPause = true;
@@ -252,7 +250,7 @@ void PlayerBehaviour::Update() {
   }
   if (!controllable || !inputArmed) return;
   if (controllingPlayer && movementEnabled) MovePlayer();
-  if ((IsKeyReleased(kSpace) || IsKeyReleased(kKeyC)) && cloneAllowed && movementEnabled)
+  if ((IsKeyReleased(keys::kSpace) || IsKeyReleased(keys::kKeyC)) && cloneAllowed && movementEnabled)
     SwitchControl();
   if (clone && cloneActive && !controllingPlayer && movementEnabled) MoveClone();
   if (cloneActive) StepCloneTimer();

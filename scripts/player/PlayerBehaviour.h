@@ -10,6 +10,7 @@
 #include <string>
 
 #include "logic/MonoBehaviour.h"
+#include "platform/Keys.h"
 
 class GameObject;
 class Transform;
@@ -21,14 +22,8 @@ class LevelTransitor;
 
 class PlayerBehaviour : public Script<PlayerBehaviour> {
  public:
-  // Windows virtual-key codes, which the input layer reports.
-  static constexpr uint16_t kLeft = 37;
-  static constexpr uint16_t kUp = 38;
-  static constexpr uint16_t kRight = 39;
-  static constexpr uint16_t kDown = 40;
-  static constexpr uint16_t kEscape = 27;
-  static constexpr uint16_t kSpace = 32;
-  static constexpr uint16_t kKeyC = 67;
+  // The keys are platform/Keys.h's; this one old spelling goes when its last user does.
+  static constexpr uint16_t kEscape = keys::kEscape;
 
   // Walk() directions.
   enum Direction { kWalkLeft = 0, kWalkRight = 1, kWalkUp = 2, kWalkDown = 3, kWalkStop = 4 };

@@ -9,10 +9,13 @@
 #include "engine/InputSys.h"
 #include "engine/WindowsSystem.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/Keys.h"
 
 namespace {
 
-constexpr uint16_t kX = 0x58;
+constexpr uint16_t kX = keys::kKeyX;
+// A code no key of the table produces.
+constexpr uint16_t kUnlisted = 0x99;
 
 // One frame of a case: the message posted before it (if any) and the polls made after
 // the systems updated, with what each poll must return.
@@ -128,14 +131,14 @@ TEST_F(InputFixture, OneMessagePerFrame) {
 }
 
 TEST_F(InputFixture, UnknownKeysStillRecordState) {
-  EXPECT_FALSE(IsKeyDown(0x99));
+  EXPECT_FALSE(IsKeyDown(kUnlisted));
   WindowMessage m;
   m.type = WindowMessageType::RawKey;
-  m.key = 0x99;
+  m.key = kUnlisted;
   m.down = true;
   WINDOW->platform->Post(m);
   engine_->Frame();
-  EXPECT_TRUE(IsKeyDown(0x99));
+  EXPECT_TRUE(IsKeyDown(kUnlisted));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "platform/Keys.h"
 #include "scripts/narrative/LineTables.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -21,8 +22,8 @@
 
 namespace home {
 
-constexpr uint16_t kX = 88;
-constexpr uint16_t kF3 = 0x72;
+constexpr uint16_t kX = keys::kKeyX;
+using keys::kF3;
 
 template <class T>
 T* ScriptOf(const std::string& object) {

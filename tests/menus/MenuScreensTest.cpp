@@ -16,6 +16,7 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "platform/Keys.h"
 #include "scripts/menus/HowToPlay.h"
 #include "scripts/menus/MenuButton.h"
 #include "scripts/menus/NewPauseMenu.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr uint16_t kLeft = 0x25, kUp = 0x26, kRight = 0x27, kDown = 0x28, kSpace = 0x20, kEscape = 0x1B;
+using keys::kDown, keys::kEscape, keys::kLeft, keys::kRight, keys::kSpace, keys::kUp;
 
 Transform& PlaceOf(const char* name) { return *FindObject(name)->GetComponent<Transform>(); }
 TextRenderer& TextOf(const char* name) { return *FindObject(name)->GetComponent<TextRenderer>(); }

@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "platform/Keys.h"
 #include "scripts/menus/Button.h"
 #include "scripts/menus/MainMenu.h"
 #include "scripts/menus/PauseMenu.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr uint16_t kLeft = 0x25, kUp = 0x26, kDown = 0x28, kSpace = 0x20, kEscape = 0x1B;
+using keys::kDown, keys::kEscape, keys::kLeft, keys::kSpace, keys::kUp;
 
 std::string ButtonEntry(const std::string& name, int id) {
   return R"({"Archetype": "Thing", "ID": )" + std::to_string(id) + R"(, "Name": ")" + name +

@@ -7,6 +7,7 @@
 #include "platform/Directory.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyTable.h"
+#include "platform/Keys.h"
 #include "platform/Profile.h"
 #include "platform/ReplayInput.h"
 #include "tests/support/FixtureTree.h"
@@ -20,11 +21,12 @@ TEST(KeyTable, EveryKeyTheGameReadsHasItsCode) {
   };
   // SDL scancodes of the keys the prompts name, and the codes scripts test.
   const Row rows[] = {
-      {80, 0x25}, {82, 0x26}, {79, 0x27}, {81, 0x28},  // arrows
-      {44, 0x20}, {41, 0x1B}, {27, 0x58}, {6, 0x43},   // Space, Escape, X, C
-      {226, 0x12}, {230, 0x12},                        // both Alt keys
-      {58, 0x70}, {59, 0x71}, {60, 0x72}, {61, 0x73},  // F1-F4
-      {4, 0x41}, {29, 0x5A}, {39, 0x30}, {30, 0x31}, {40, 0x0D},
+      {80, keys::kLeft}, {82, keys::kUp}, {79, keys::kRight}, {81, keys::kDown},
+      {44, keys::kSpace}, {41, keys::kEscape}, {27, keys::kKeyX}, {6, keys::kKeyC},
+      {226, keys::kAlt}, {230, keys::kAlt},  // both Alt keys
+      {58, keys::kF1}, {59, keys::kF2}, {60, keys::kF3}, {61, keys::kF4},
+      {4, keys::Letter('A')}, {29, keys::Letter('Z')}, {39, keys::Digit(0)},
+      {30, keys::Digit(1)}, {40, keys::kReturn},
   };
   for (const Row& row : rows) {
     auto vk = VirtualKeyFromScancode(row.scancode);
@@ -35,11 +37,11 @@ TEST(KeyTable, EveryKeyTheGameReadsHasItsCode) {
 }
 
 TEST(KeyTable, NamesAndHexCodes) {
-  EXPECT_EQ(VirtualKeyFromName("LEFT"), 0x25);
-  EXPECT_EQ(VirtualKeyFromName("ESCAPE"), 0x1B);
-  EXPECT_EQ(VirtualKeyFromName("ALT"), 0x12);
-  EXPECT_EQ(VirtualKeyFromName("0x41"), 0x41);
-  EXPECT_EQ(VirtualKeyFromName("0X5a"), 0x5A);
+  EXPECT_EQ(VirtualKeyFromName("LEFT"), keys::kLeft);
+  EXPECT_EQ(VirtualKeyFromName("ESCAPE"), keys::kEscape);
+  EXPECT_EQ(VirtualKeyFromName("ALT"), keys::kAlt);
+  EXPECT_EQ(VirtualKeyFromName("0x41"), keys::Letter('A'));
+  EXPECT_EQ(VirtualKeyFromName("0X5a"), keys::Letter('Z'));
   EXPECT_FALSE(VirtualKeyFromName("0x").has_value());
   EXPECT_FALSE(VirtualKeyFromName("0x1FFFF").has_value());
   EXPECT_FALSE(VirtualKeyFromName("0xZZ").has_value());

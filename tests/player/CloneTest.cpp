@@ -33,7 +33,7 @@ Registered Now() {
 TEST_F(CloneInRoom, ASecondSpawnReusesTheObjectAndPlacesItOnTheHeroAtOnce) {
   Begin();
   Arm();
-  Tap(kSpace);
+  Tap(keys::kSpace);
   ASSERT_TRUE(Hero()->cloneActive);
   const Registered first = Now();
   Hero()->CancelClone();
@@ -54,7 +54,7 @@ TEST_F(CloneInRoom, ASecondSpawnReusesTheObjectAndPlacesItOnTheHeroAtOnce) {
 TEST_F(CloneInRoom, TheCopyStartedByTheNextNewLevelStaysFrozen) {
   Begin();
   Arm();
-  Tap(kSpace);
+  Tap(keys::kSpace);
   ASSERT_NE(CloneObject(), nullptr);
   EXPECT_FALSE(CopyHolder()->started);
   // A room not yet loaded: loading it starts every script not yet started.
@@ -69,16 +69,16 @@ TEST_F(CloneInRoom, TheCopyStartedByTheNextNewLevelStaysFrozen) {
   EXPECT_FALSE(Hero()->cloneActive);  // the room's end took it away
 
   Arm();
-  Tap(kSpace);  // the second spawn
+  Tap(keys::kSpace);  // the second spawn
   ASSERT_TRUE(Hero()->cloneActive);
-  Tap(kSpace);  // control to the hero
+  Tap(keys::kSpace);  // control to the hero
   Frames(10);   // the glide
   const float parkedX = T(clone)->position.x;
   const float parkedY = T(clone)->position.y;
-  Down(kUp);
+  Down(keys::kUp);
   Frames(20);
-  Up(kUp);
-  Tap(kSpace);  // and to the clone again
+  Up(keys::kUp);
+  Tap(keys::kSpace);  // and to the clone again
   Frames(10);
   // The copy never walked it.
   EXPECT_EQ(T(clone)->position.x, parkedX);
@@ -90,10 +90,10 @@ TEST_F(CloneInRoom, TheCopyStartedByTheNextNewLevelStaysFrozen) {
 TEST_F(CloneInRoom, EscapeDuringATextBoxIsIgnoredWhicheverBodyIsControlled) {
   Begin();
   Arm();
-  Tap(kSpace);
+  Tap(keys::kSpace);
   ASSERT_FALSE(Hero()->controllingPlayer);
   Hero()->SetControllable(false);  // as the text box does
-  Tap(kEscape);
+  Tap(keys::kEscape);
   Frames(2);
   EXPECT_EQ(CurrentLevelName(), PlayerRoom::kRoom);
   EXPECT_FALSE(LEVELMANAGER->levelRequested);
@@ -103,7 +103,7 @@ TEST_F(CloneInRoom, EscapeDuringATextBoxIsIgnoredWhicheverBodyIsControlled) {
   // With control back, the hero's own script opens the pause level and the return
   // finds everything as it was.
   Hero()->SetControllable(true);
-  Tap(kEscape);
+  Tap(keys::kEscape);
   ASSERT_EQ(CurrentLevelName(), "PauseMenu");
   RequestLevel(PlayerRoom::kRoom);
   Frames(2);
@@ -160,7 +160,7 @@ TEST_F(CloneInRoom, TheCloneLasts901CountedStepsAndRisesInPitchAndFadesAtTheEnd)
 TEST_F(CloneInRoom, HeroAndCloneOverlapWithoutBeingPushedApart) {
   Begin();
   Arm();
-  Tap(kSpace);
+  Tap(keys::kSpace);
   const glm::vec2 spot = Body(FindObject("Player"))->position;
   Frames(30);
   EXPECT_EQ(Body(FindObject("Player"))->position, spot);
@@ -175,8 +175,8 @@ TEST_F(CloneInRoom, HeroAndCloneOverlapWithoutBeingPushedApart) {
 TEST_F(CloneInRoom, TextBoxesStopBothBodiesAndPauseTheClonesSound) {
   Begin();
   Arm();
-  Tap(kSpace);
-  Down(kRight);
+  Tap(keys::kSpace);
+  Down(keys::kRight);
   Frames(10);
   GameObject* clone = CloneObject();
   ASSERT_NE(Body(clone)->velocity.x, 0.0f);
@@ -187,7 +187,7 @@ TEST_F(CloneInRoom, TextBoxesStopBothBodiesAndPauseTheClonesSound) {
   EXPECT_FALSE(FindObject("Clone_Tick")->GetComponent<SpriteRenderer>()->play);
   Frames(10);
   EXPECT_EQ(Body(clone)->velocity, glm::vec2(0.0f));
-  Up(kRight);
+  Up(keys::kRight);
   Hero()->SetControllable(true);
   EXPECT_FALSE(clone->GetComponent<SoundComponent>()->paused);
   EXPECT_TRUE(FindObject("Clone_Tick")->GetComponent<SpriteRenderer>()->play);

@@ -14,19 +14,13 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "platform/Keys.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "tests/player/PlayerRoom.h"
 #include "tests/support/TestGame.h"
 
 class InRoom : public ::testing::Test {
  protected:
-  static constexpr uint16_t kLeft = PlayerBehaviour::kLeft;
-  static constexpr uint16_t kRight = PlayerBehaviour::kRight;
-  static constexpr uint16_t kUp = PlayerBehaviour::kUp;
-  static constexpr uint16_t kDown = PlayerBehaviour::kDown;
-  static constexpr uint16_t kSpace = PlayerBehaviour::kSpace;
-  static constexpr uint16_t kEscape = PlayerBehaviour::kEscape;
-
   void TearDown() override { game_.reset(); }
 
   // Starts in level and lets its fade-in finish.
@@ -56,7 +50,7 @@ class InRoom : public ::testing::Test {
     LOGIC->Update(kFixedStep);
   }
   // Releasing an arrow arms the hero's input without moving him.
-  void Arm() { Tap(kLeft); }
+  void Arm() { Tap(keys::kLeft); }
 
   static PlayerBehaviour* Hero() { return GetScript<PlayerBehaviour>(FindObject("Player")); }
   static Camera* Cam() { return GetScript<Camera>(FindObject("Camera")); }

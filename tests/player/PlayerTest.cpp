@@ -25,13 +25,13 @@ class HeroInRoom : public InRoom {
 TEST_F(HeroInRoom, ThePauseNeitherStepsBackNorDisarmsNorChangesTheMusic) {
   Begin();
   Arm();
-  Down(kRight);
+  Down(keys::kRight);
   Frames(20);
-  Up(kRight);
+  Up(keys::kRight);
   Frames(5);
   const glm::vec3 spot = T("Player")->position;
   const std::string music = SOUND->currentMusicName;
-  Tap(kEscape);
+  Tap(keys::kEscape);
   ASSERT_EQ(CurrentLevelName(), "PauseMenu");
   PlayerBehaviour* hero = GetScript<PlayerBehaviour>(LEVELMANAGER->FindInPreviousLevel("Player"));
   EXPECT_TRUE(hero->returningFromPause);
@@ -52,7 +52,7 @@ TEST_F(HeroInRoom, EscapeDoesNothingWhileNotControllable) {
   Begin();
   Arm();
   Hero()->SetControllable(false);
-  Tap(kEscape);
+  Tap(keys::kEscape);
   Frames(2);
   EXPECT_EQ(CurrentLevelName(), PlayerRoom::kRoom);
   EXPECT_FALSE(LEVELMANAGER->levelRequested);
@@ -60,12 +60,12 @@ TEST_F(HeroInRoom, EscapeDoesNothingWhileNotControllable) {
 }
 
 TEST_F(HeroInRoom, LeftWinsOverUpAndReleasingEitherStopsAtOnce) {
-  for (uint16_t released : {kUp, kLeft}) {
+  for (uint16_t released : {keys::kUp, keys::kLeft}) {
     SCOPED_TRACE(released);
     Begin();
     Arm();
-    Down(kLeft);
-    Down(kUp);
+    Down(keys::kLeft);
+    Down(keys::kUp);
     Frames(20);
     EXPECT_LT(HeroBody()->velocity.x, -300.0f);
     EXPECT_EQ(HeroBody()->velocity.y, 0.0f);
@@ -82,13 +82,13 @@ TEST_F(HeroInRoom, LeftWinsOverUpAndReleasingEitherStopsAtOnce) {
 TEST_F(HeroInRoom, AHeldDirectionKeepsItsAnimationRunning) {
   Begin();
   Arm();
-  Down(kDown);
+  Down(keys::kDown);
   int highest = 0;
   for (int i = 0; i < 25; ++i) {
     Frames(1);
     highest = std::max(highest, Sprite()->currentFrame);
   }
-  Up(kDown);
+  Up(keys::kDown);
   // player_front runs cells 0..3 at 0.15 s a cell; restarted every step it would stay on 0.
   EXPECT_GE(highest, 2);
   EXPECT_EQ(Sprite()->GetName(), "player_front");
@@ -171,7 +171,7 @@ TEST_F(HeroInRoom, AfterAResetTheLevelStartBeforeStartFindsWhatItNeeds) {
   EXPECT_EQ(hero->footstepSound, "SomnelFootsteps.wav");
   EXPECT_EQ(SOUND->currentMusicName, "Somnel BGM 1.wav");
   Arm();
-  Down(kRight);
+  Down(keys::kRight);
   Frames(20);
   EXPECT_GT(T("Player")->position.x, 50.0f);
 }
@@ -217,9 +217,9 @@ TEST_F(HeroInRoom, WalkTakesOneScriptedStepInEachDirection) {
 TEST_F(HeroInRoom, ResetToStartFacesLeftAtTheStartPosition) {
   Begin();
   Arm();
-  Down(kUp);
+  Down(keys::kUp);
   Frames(15);
-  Up(kUp);
+  Up(keys::kUp);
   Hero()->SetControllable(false);
   Hero()->ResetToStart();
   EXPECT_TRUE(Hero()->controllable);
