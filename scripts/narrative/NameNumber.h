@@ -10,4 +10,7 @@ class NameNumber {
   static std::optional<int> IntAfterLast(const std::string& name, char mark);
   // The decimal number right after the first mark in name ("npc3_350" -> 350).
   static std::optional<float> FloatAfterFirst(const std::string& name, char mark);
+  // The decimal integer that starts at character position of name ("Switch10", 6 -> 10;
+  // "Jukebox2_Event", 7 -> 2). None when the name is shorter or no digit stands there.
+  static std::optional<int> IntAt(const std::string& name, size_t position);
 };

@@ -1,0 +1,24 @@
+// Tile_Broken: the permanent hole.
+#include "scripts/player/tiles/Tile_Broken.h"
+
+#include "engine/Diagnostic.h"
+#include "logic/Behaviour.h"
+#include "objects/GameObject.h"
+#include "objects/Level_Manager.h"
+#include "scripts/player/tiles/TileManager.h"
+
+void Tile_Broken::Start() {
+  tileManager = FindObject("TileManager");
+  if (!GetScript<TileManager>(tileManager)) {
+    Diagnose("Tile_Broken", owner->name,
+             "no \"TileManager\" in level \"%s\"; the hole sends nobody back",
+             CurrentLevelName().c_str());
+  }
+}
+
+void Tile_Broken::OnCollisionEnter(GameObject* other) {
+  if (!other || other->name.find("Player") == std::string::npos) return;
+  if (auto* manager = GetScript<TileManager>(tileManager)) manager->Fall();
+}
+
+void Tile_Broken::Dump(Json::Value& fields) const { fields["hasManager"] = tileManager != nullptr; }
