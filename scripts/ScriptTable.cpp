@@ -27,6 +27,8 @@
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/Clone_Visible_Base.h"
 #include "scripts/player/PlayerBehaviour.h"
+#include "scripts/rooms/hospital/Hospital.h"
+#include "scripts/rooms/hospital/HospitalEnding.h"
 #include "scripts/rooms/school/Clue.h"
 #include "scripts/rooms/home/Home_Data.h"
 #include "scripts/rooms/home/Home_Somnel.h"
@@ -55,6 +57,7 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Render_Manager", Make<RenderManager>},
       {"TextManager", Make<TextManager>},
       {"EventTrigger", Make<EventTrigger>},
+      {"Hospital_Room", Make<Hospital>},
       {"Room_ChangeClothes", Make<Room_ChangeClothes>},
       {"EventManager", Make<EventManager>},
       {"Main_Menu", Make<MainMenu>},
@@ -65,6 +68,7 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Dialogue_Manager", Make<Dialogue_Manager>},
       {"Dialogue_Trigger", Make<Dialogue_Trigger>},
       {"DialogueTrigger_Event", Make<DialogueTriggerEvent>},
+      {"HospitalEnding", Make<HospitalEnding>},
       {"SplashScreen", Make<SplashScreen>},
       {"HowToPlay", Make<HowToPlay>},
       {"Camera", Make<Camera>},
