@@ -20,3 +20,10 @@ void ExitGame(int status) {
   std::fflush(stderr);
   std::exit(status);
 }
+
+void RuleBroken(const char* condition, const char* text, const char* file, int line) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "Rule broken: %s (%s, %s:%d)\n", text, condition, file, line);
+  std::fflush(stderr);
+  std::abort();
+}

@@ -8,3 +8,11 @@
                              const std::string& subject, const std::string& detail = "");
 // Exits with status after flushing output (and, under --control, telling the driver).
 [[noreturn]] void ExitGame(int status);
+
+// A rule of the engine that code (never data) can break, such as changing a list while
+// it is walked. On in every build type, unlike assert: each is one bool compare. A broken
+// rule prints "Rule broken: <text> (<condition>, <file>:<line>)" on standard error and
+// aborts, so a test that breaks it dies at the call that did.
+#define RULE_CHECK(condition, text) \
+  ((condition) ? static_cast<void>(0) : RuleBroken(#condition, text, __FILE__, __LINE__))
+[[noreturn]] void RuleBroken(const char* condition, const char* text, const char* file, int line);

@@ -1,8 +1,7 @@
 // Settings reading.
 #include "engine/Settings.h"
 
-#include <cstdio>
-
+#include "engine/Diagnostic.h"
 #include "platform/Profile.h"
 
 Settings Settings::Read(const std::string& path) {
@@ -14,8 +13,8 @@ Settings Settings::Read(const std::string& path) {
   s.vsync = Profile::GetInt("Setting", "vsync", 1, path);
   s.levelDir = Profile::GetString("Setting", "Level_dir", "Level not found", path);
   if (s.windowsX <= 0 || s.windowsY <= 0) {
-    std::printf("%s: no usable window size (%d x %d); using 1920 x 1080\n", path.c_str(),
-                s.windowsX, s.windowsY);
+    Diagnose("Settings", path, "no usable window size (%d x %d); using 1920 x 1080", s.windowsX,
+             s.windowsY);
     s.windowsX = 1920;
     s.windowsY = 1080;
   }

@@ -2,10 +2,10 @@
 #include "graphics/Camera.h"
 
 #include <cmath>
-#include <cstdio>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
+#include "engine/Diagnostic.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
@@ -52,8 +52,8 @@ void Camera::Start() {
   GameObject* bg = FindObject("BG");
   hasBounds = bg != nullptr;
   if (!bg) {
-    std::printf("Camera: no object \"BG\" in level \"%s\"; the view is not kept inside the room\n",
-                CurrentLevelName().c_str());
+    Diagnose("Camera", "", "no object \"BG\" in level \"%s\"; the view is not kept inside the room",
+             CurrentLevelName().c_str());
   } else {
     const Transform* room = bg->GetComponent<Transform>();
     bgPosition = room->position;

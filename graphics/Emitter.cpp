@@ -2,9 +2,9 @@
 #include "graphics/Emitter.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
+#include "engine/Diagnostic.h"
 #include "engine/Fatal.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObject.h"
@@ -129,8 +129,8 @@ void Emitter::ReadEmitterFile(const std::string& path, const char* key) {
 
 void Emitter::ResizePool() {
   if (maxParticles < 0) {
-    std::printf("%s: \"maxparticles\" %d on %s read as 0\n", J::CurrentSource().c_str(),
-                maxParticles, owner ? ("object \"" + owner->name + "\"").c_str() : "an emitter");
+    Diagnose("Emitter", J::CurrentSource(), "\"maxparticles\" %d on %s read as 0", maxParticles,
+             owner ? ("object \"" + owner->name + "\"").c_str() : "an emitter");
     maxParticles = 0;
   }
   particles.resize(static_cast<size_t>(maxParticles));

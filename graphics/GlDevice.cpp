@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/Diagnostic.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -52,6 +53,7 @@ std::vector<unsigned char> HalfSize(const unsigned char* src, int width, int hei
 
 bool GlDevice::CreateContext(bool vsync) {
   context_ = platform_ && platform_->CreateGLContext(vsync);
+  if (platform_ && !context_) Diagnose("GlDevice", "", "%s", platform_->LastError().c_str());
   return context_;
 }
 

@@ -5,10 +5,10 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "engine/Diagnostic.h"
 #include "engine/Fatal.h"
 #include "graphics/Graphics.h"
 #include "objects/JsonRead.h"
@@ -39,17 +39,8 @@ std::vector<unsigned char> PackedRows(const FT_Bitmap& bitmap) {
 
 void Graphics::LoadResources() {
   const std::string path = dataDir_ + "TextureAnim.json";
-  Json::Value list;
-  std::string error;
-  switch (J::ParseFile(path, list, error)) {
-    case J::FileResult::CannotOpen:
-      FatalCheck("!file.fail()", "Graphics", path,
-                 "cannot open the texture, animation and font list");
-    case J::FileResult::Unparsable:
-      FatalCheck("!file.fail()", "Graphics", path, error);
-    case J::FileResult::Ok:
-      break;
-  }
+  const Json::Value list =
+      J::ParseFileOrFail(path, "!file.fail()", "Graphics", "the texture, animation and font list");
   J::Source source(path);
   if (!list.isObject()) FatalCheck("root.isObject()", "Graphics", path, "not a JSON object");
   // Fonts first: they set the unpack alignment the texture uploads rely on.
@@ -78,7 +69,7 @@ void Graphics::LoadAnimationList(const Json::Value& list) {
 bool Graphics::LoadTexture(const std::string& path, const std::string& name, bool rgba) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    std::printf("Failed to load texture: %s\nUnable to open file\n", path.c_str());
+    Diagnose("", "", "Failed to load texture: %s\nUnable to open file", path.c_str());
     return false;
   }
   // The image is decoded with the channel count its upload declares, so GL never reads
@@ -86,7 +77,7 @@ bool Graphics::LoadTexture(const std::string& path, const std::string& name, boo
   const int wanted = rgba ? 4 : 3;
   if (!device_->WantsPixels()) {
     // Nothing is uploaded without a GPU: the file only has to be there.
-    std::printf("[%s] Loaded from : %s\n", name.c_str(), path.c_str());
+    Diagnose("", "", "[%s] Loaded from : %s", name.c_str(), path.c_str());
     textureTable[name] = device_->UploadTexture(0, 0, wanted, nullptr, TextureUse::Sprite);
     return true;
   }
@@ -99,13 +90,13 @@ bool Graphics::LoadTexture(const std::string& path, const std::string& name, boo
   unsigned char* pixels = SOIL_load_image_from_memory(bytes.data(), static_cast<int>(bytes.size()),
                                                       &width, &height, &channels, wanted);
   if (!pixels) {
-    std::printf("Failed to load texture: %s\n%s\n", path.c_str(), SOIL_last_result());
+    Diagnose("", "", "Failed to load texture: %s\n%s", path.c_str(), SOIL_last_result());
     return false;
   }
-  std::printf("[%s] Loaded from : %s\n", name.c_str(), path.c_str());
+  Diagnose("", "", "[%s] Loaded from : %s", name.c_str(), path.c_str());
   if (channels != wanted) {
-    std::printf("[%s] %s has %d channels; read as %d (\"rgba\" is %s)\n", name.c_str(),
-                path.c_str(), channels, wanted, rgba ? "true" : "false");
+    Diagnose("", "", "[%s] %s has %d channels; read as %d (\"rgba\" is %s)", name.c_str(),
+             path.c_str(), channels, wanted, rgba ? "true" : "false");
   }
   textureTable[name] = device_->UploadTexture(width, height, wanted, pixels, TextureUse::Sprite);
   SOIL_free_image_data(pixels);
@@ -116,8 +107,8 @@ void Graphics::AddAnimation(const std::string& name, const std::string& tex, int
                             int framesY, int start, int numframes) {
   auto atLeastOne = [&](const char* key, int value) {
     if (value >= 1) return value;
-    std::printf("%s: animation \"%s\": \"%s\" %d read as 1\n", J::CurrentSource().c_str(),
-                name.c_str(), key, value);
+    Diagnose("Graphics", J::CurrentSource(), "animation \"%s\": \"%s\" %d read as 1",
+             name.c_str(), key, value);
     return 1;
   };
   auto a = std::make_unique<Animation>();
@@ -134,23 +125,24 @@ void Graphics::AddAnimation(const std::string& name, const std::string& tex, int
 bool Graphics::LoadFont(const std::string& path, const std::string& name) {
   FT_Library library;
   if (FT_Init_FreeType(&library)) {
-    std::printf("ERROR::FREETYPE: Could not init FreeType Library\n");
+    Diagnose("", "", "ERROR::FREETYPE: Could not init FreeType Library");
     return false;
   }
   FT_Face face;
   if (FT_New_Face(library, path.c_str(), 0, &face)) {
-    std::printf("ERROR::FREETYPE: Failed to load font\n");
+    Diagnose("", "", "ERROR::FREETYPE: Failed to load font");
     FT_Done_FreeType(library);
     return false;
   }
   fontPixelSize = 100;
   FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(fontPixelSize));
-  std::printf("Freetype loaded\n");
+  Diagnose("", "", "Freetype loaded");
   device_->SetUnpackAlignment(1);
   std::map<unsigned char, Glyph>& glyphs = fontTable[name];
   for (int c = kFirstGlyph; c <= kLastGlyph; ++c) {
     if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER)) {
-      std::printf("ERROR::FREETYTPE: Failed to load%c\n", static_cast<char>(c));
+      Diagnose("Graphics", path, "font \"%s\" has no glyph for code %d; it draws as nothing",
+               name.c_str(), c);
       continue;
     }
     const FT_GlyphSlot slot = face->glyph;
@@ -182,8 +174,8 @@ uint32_t Graphics::TextureName(const std::string& name) const {
 Animation* Graphics::FindAnimation(const std::string& name) {
   auto [entry, inserted] = animationTable.try_emplace(name);
   if (!entry->second && inserted) {
-    std::printf("Graphics: no animation \"%s\" in TextureAnim.json; what uses it is not drawn\n",
-                name.c_str());
+    Diagnose("Graphics", "", "no animation \"%s\" in TextureAnim.json; what uses it is not drawn",
+             name.c_str());
   }
   return entry->second.get();
 }

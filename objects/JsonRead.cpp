@@ -3,9 +3,9 @@
 
 #include <json/reader.h>
 
-#include <cstdio>
 #include <fstream>
 
+#include "engine/Diagnostic.h"
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
 
@@ -26,8 +26,7 @@ bool JsonRead::Has(const Json::Value& v, const char* key) {
 }
 
 void JsonRead::WrongType(const char* key, const char* expected) {
-  std::printf("%s: \"%s\" is not %s; read as if missing\n", CurrentSource().c_str(), key,
-              expected);
+  Diagnose("JsonRead", CurrentSource(), "\"%s\" is not %s; read as if missing", key, expected);
 }
 
 float JsonRead::Float(const Json::Value& v, const char* key, float def) {
@@ -107,12 +106,12 @@ JsonRead::FileResult JsonRead::ParseFile(const std::string& path, Json::Value& o
 }
 
 Json::Value JsonRead::ParseFileOrFail(const std::string& path, const std::string& check,
-                                      const std::string& unit) {
+                                      const std::string& unit, const std::string& what) {
   Json::Value value;
   std::string error;
   switch (ParseFile(path, value, error)) {
     case FileResult::CannotOpen:
-      FatalCheck(check, unit, path, "cannot open the file");
+      FatalCheck(check, unit, path, "cannot open " + what);
     case FileResult::Unparsable:
       FatalCheck(check, unit, path, error);
     case FileResult::Ok:

@@ -30,7 +30,7 @@ class JsonRead {
   // Parses path or stops the game: a file that cannot be opened or parsed fails check of
   // unit, naming the path (and the parser's message).
   static Json::Value ParseFileOrFail(const std::string& path, const std::string& check,
-                                     const std::string& unit);
+                                     const std::string& unit, const std::string& what = "the file");
   // Parses path into out; on Unparsable, error holds the parser's message.
   static FileResult ParseFile(const std::string& path, Json::Value& out, std::string& error);
 

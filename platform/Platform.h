@@ -42,6 +42,9 @@ class Platform {
   // A compatibility-profile, double-buffered GL context on the window. With vsync the
   // swap paces the loop; without it SwapBuffers waits for the next 1/60 s deadline.
   virtual bool CreateGLContext(bool vsync) = 0;
+  // Why the last CreateMainWindow or CreateGLContext that returned false failed, for the
+  // caller's report (the platform sits below the engine's diagnostics).
+  virtual std::string LastError() const { return ""; }
   virtual void SwapBuffers() = 0;
 
   // Frame pacing (vsync or the 1/60 s deadline, the background wait). Off for the busy

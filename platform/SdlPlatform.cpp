@@ -3,8 +3,6 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-
 #include "platform/KeyTable.h"
 
 namespace {
@@ -40,7 +38,7 @@ bool SdlPlatform::CreateMainWindow(const std::string& title, int width, int heig
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::printf("SDL video start-up failed: %s\n", SDL_GetError());
+    error_ = std::string("SDL video start-up failed: ") + SDL_GetError();
     return false;
   }
   for (uint32_t type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
@@ -57,7 +55,7 @@ bool SdlPlatform::CreateMainWindow(const std::string& title, int width, int heig
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                              width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window_) {
-    std::printf("SDL window creation failed: %s\n", SDL_GetError());
+    error_ = std::string("SDL window creation failed: ") + SDL_GetError();
     return false;
   }
   SDL_SetWindowResizable(window_, SDL_FALSE);
@@ -98,7 +96,7 @@ bool SdlPlatform::CreateGLContext(bool vsync) {
   if (!window_) return false;
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    std::printf("GL context creation failed: %s\n", SDL_GetError());
+    error_ = std::string("GL context creation failed: ") + SDL_GetError();
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);

@@ -21,6 +21,7 @@ class SdlPlatform : public Platform {
   void GetDrawableSize(int& width, int& height) override;
   void HideCursor() override;
   bool CreateGLContext(bool vsync) override;
+  std::string LastError() const override { return error_; }
   void SwapBuffers() override;
 
   // For tests: the SDL window id of the game window (0 when there is none).
@@ -35,5 +36,6 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool vsyncActive_ = false;
+  std::string error_;  // the last start-up failure, with SDL's reason
   uint64_t nextDeadline_ = 0;  // performance-counter ticks of the next 1/60 s swap
 };

@@ -2,9 +2,9 @@
 #include "sound/SoundCore.h"
 
 #include <algorithm>
-#include <cassert>
 #include <filesystem>
 
+#include "engine/Fatal.h"
 #include "sound/OpenAlOutput.h"
 #include "sound/SilentOutput.h"
 #include "sound/SoundFile.h"
@@ -190,7 +190,7 @@ void Channel::SetMode(Mode mode) {
 }
 
 void Channel::SetLoopCount(int count) {
-  assert(count <= 0 && "only endless (-1) and single (0) plays are supported");
+  RULE_CHECK(count <= 0, "only endless (-1) and single (0) plays are supported");
   if (SoundCore::Voice* voice = SoundCore::Find(*this)) {
     voice->loopCount = count < 0 ? -1 : 0;
     core_->ApplyLooping(voice_);

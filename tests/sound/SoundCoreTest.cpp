@@ -251,6 +251,16 @@ TEST_F(SilentCore, ALoopCountOfZeroPlaysOnce) {
   EXPECT_EQ(UpdatesUntilEnd(channel, 1.0f / 64), 32);
 }
 
+using SilentCoreDeathTest = SilentCore;
+
+// A count of passes is a call no output can honour; it stops the game in every build.
+TEST_F(SilentCoreDeathTest, ALoopCountAboveZeroStopsTheGame) {
+  Sound* sound = Load(0.5);
+  Channel channel = core_->PlaySound(sound, group_, false);
+  EXPECT_DEATH(channel.SetLoopCount(2),
+               "Rule broken: only endless \\(-1\\) and single \\(0\\) plays are supported");
+}
+
 TEST_F(SilentCore, ReleasingASoundStopsItsChannels) {
   Sound* sound = Load(0.5);
   Channel channel = core_->PlaySound(sound, group_, false);

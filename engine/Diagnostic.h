@@ -1,0 +1,27 @@
+// Non-fatal diagnostics: data or a machine that is wrong in a way the game can run on.
+// Each is one line on standard output, "<unit>: <subject>: <text>", where the text says
+// what is wrong and what the game does instead. An empty unit or subject is left out
+// (then the text names what it concerns, as the start-up lines that tests read do).
+// Fatal problems go through FatalCheck (engine/Fatal.h) instead.
+#pragma once
+#include <set>
+#include <string>
+
+// text is a printf format for the arguments after it.
+void Diagnose(const std::string& unit, const std::string& subject, const char* text, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// The once-only form. Its owner decides how long "once" lasts: a script's member lasts
+// the level, a system's the run. Each key prints the first time only, until it is
+// forgotten (the fault went away, so its return is news again).
+class DiagnoseOnce {
+ public:
+  // Prints as Diagnose does unless key was reported and not forgotten since. True when
+  // it printed.
+  bool Report(const std::string& key, const std::string& unit, const std::string& subject,
+              const char* text, ...) __attribute__((format(printf, 5, 6)));
+  void Forget(const std::string& key) { said_.erase(key); }
+
+ private:
+  std::set<std::string> said_;
+};
