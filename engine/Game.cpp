@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/Diagnostic.h"
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
 #include "engine/InputSys.h"
@@ -19,16 +20,20 @@
 #include "graphics/Graphics.h"
 #include "graphics/NullDevice.h"
 #include "logic/LogicSystem.h"
+#include "logic/ScriptRegistry.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Level_Manager.h"
 #include "physics/Physics.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/ReplayInput.h"
 #include "platform/SdlPlatform.h"
 #include "sound/SoundSystem.h"
 
-void Game::StartUp(const RunOptions& options) {
+void Game::StartUp(const RunOptions& options, const GameTables& tables) {
+  ScriptRegistry::Install(tables.scripts);
   auto* engine = new Engine();
-  engine->options = options;
+  *engine->options = options;
+  engine->jumpKeys = tables.jumpKeys;
   if (options.VirtualClock()) engine->clock = Clock(static_cast<uint32_t>(options.frameMs), 0);
 
   const Settings settings = Settings::Read("data/config.ini");
@@ -60,7 +65,7 @@ void Game::StartUp(const RunOptions& options) {
                              : options.VirtualClock() ? "virtual clock"
                                                       : "";
   engine->systems.push_back(new SoundSystem(settings.levelDir, silentReason));
-  engine->systems.push_back(new GameObjectFactory());
+  engine->systems.push_back(new GameObjectFactory(tables.components));
   engine->systems.push_back(levels);
   engine->systems.push_back(new LogicSystem());
 
@@ -76,16 +81,17 @@ void Game::StartUp(const RunOptions& options) {
 void Game::ShutDown() {
   if (!ENGINE) return;
   ENGINE->Shutdown();
+  ScriptRegistry::Destroy();
   delete ENGINE;
   delete ARCHETYPES;
   ARCHETYPES = nullptr;
 }
 
 void Game::WriteDump() {
-  if (ENGINE->options.dumpPath.empty()) return;
-  std::ofstream out(ENGINE->options.dumpPath);
+  if (ENGINE->options->dumpPath.empty()) return;
+  std::ofstream out(ENGINE->options->dumpPath);
   out << StateDump::Write(StateDump::Build()) << "\n";
-  if (!out) std::fprintf(stderr, "cannot write the dump to %s\n", ENGINE->options.dumpPath.c_str());
+  if (!out) Diagnose("Game", ENGINE->options->dumpPath, "cannot write the dump");
 }
 
 int Game::RunLoop() {
@@ -144,7 +150,7 @@ int Game::RunControl() {
     }
     std::string error;
     if (verb == "down" || verb == "up" || verb == "tap") {
-      if (ENGINE->replay.AddCommand(frame, line, error)) {
+      if (ENGINE->replay->AddCommand(frame, line, error)) {
         answer();
         continue;
       }
@@ -158,7 +164,7 @@ int Game::RunControl() {
   return 0;
 }
 
-int Game::Run(int argc, char** argv) {
+int Game::Run(int argc, char** argv, const GameTables& tables) {
   RunOptions options;
   std::string error;
   if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
@@ -175,16 +181,17 @@ int Game::Run(int argc, char** argv) {
     return 2;
   }
   try {
-    StartUp(options);
+    StartUp(options, tables);
   } catch (const LevelNotFound& e) {
     std::fflush(stdout);
     std::fprintf(stderr, "%s: \"%s\"\n", e.what(), e.name.c_str());
     return 1;
   }
-  ENGINE->replay = std::move(replay);
+  *ENGINE->replay = std::move(replay);
   if (!options.recordPath.empty()) {
     ENGINE->record = std::make_unique<std::ofstream>(options.recordPath);
-    if (!*ENGINE->record) std::fprintf(stderr, "cannot write %s\n", options.recordPath.c_str());
+    if (!*ENGINE->record)
+      Diagnose("Game", options.recordPath, "cannot write the record; the session is not recorded");
   }
   int status = 0;
   try {
@@ -197,7 +204,8 @@ int Game::Run(int argc, char** argv) {
   // The last drawn frame, read back before its swap.
   if (!options.screenshotPath.empty() &&
       (!GRAPHICS || !GRAPHICS->WriteScreenshot(options.screenshotPath)))
-    std::fprintf(stderr, "no screenshot written: it needs a window and a drawn frame\n");
+    Diagnose("Game", options.screenshotPath,
+             "no screenshot written: it needs a window and a drawn frame");
   WriteDump();
   std::fflush(stdout);
   ShutDown();

@@ -1,17 +1,33 @@
 // The program: start-up in the engine's fixed order, the main loop (or the control
-// protocol), the exit dump and shutdown.
+// protocol), the exit dump and shutdown. With StateDump and RunOptions it is the
+// application library: the one place where the engine's systems and the game's tables
+// meet.
 #pragma once
+#include <vector>
+
+#include "engine/Engine.h"
 #include "engine/RunOptions.h"
+#include "logic/ScriptRegistry.h"
+#include "objects/GameObjectFactory.h"
+
+// The tables a game hands the engine at start-up: the scripts the registry installs, the
+// component classes the factory makes, and the debug jump keys. The engine holds no game
+// names of its own; a test hands in only the rows it needs.
+struct GameTables {
+  std::vector<ScriptRow> scripts;
+  std::vector<ComponentRow> components;
+  std::vector<JumpKey> jumpKeys;
+};
 
 class Game {
  public:
   // The whole program; returns the exit status.
-  static int Run(int argc, char** argv);
+  static int Run(int argc, char** argv, const GameTables& tables);
   // Start-up steps 1 to 9: engine, settings, window, level manager with the start level,
   // the systems in order, window shown, full screen, Initialize of every system, clock.
   // Raises LevelNotFound for an unknown start level.
-  static void StartUp(const RunOptions& options);
-  // Destroys the engine and its systems.
+  static void StartUp(const RunOptions& options, const GameTables& tables);
+  // Destroys the engine, its systems and the script registry.
   static void ShutDown();
 
  private:

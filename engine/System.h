@@ -14,6 +14,9 @@ class System {
   virtual void Initialize() = 0;
   // Drops everything that belongs to the loaded levels (reset).
   virtual void Clear() = 0;
+  // After every system's Update of the frame: the level manager carries out the switch
+  // and the reset asked for during the frame; the others have nothing to do.
+  virtual void EndFrame() {}
   // A broadcast message; most systems ignore them.
   virtual void SendMessage(Message* message) { (void)message; }
 };

@@ -2,23 +2,23 @@
 #include "engine/WindowsSystem.h"
 
 #include <cstdio>
+#include <fstream>
 
+#include "engine/Diagnostic.h"
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
 #include "engine/Message.h"
-#include "graphics/Graphics.h"
-#include "sound/SoundSystem.h"
+#include "engine/Trace.h"
+#include "platform/ReplayInput.h"
 
 WindowsSystem* WINDOW = nullptr;
 
 namespace {
 
-// Pauses or resumes both sound groups when the window loses or regains the focus. Before
-// the sound system has started there is nothing to pause.
-void PauseSound(bool paused) {
-  if (!SOUND || !SOUND->musicGroup) return;
-  SOUND->musicGroup->SetPaused(paused);
-  SOUND->effectsGroup->SetPaused(paused);
+// Sound pauses while the window is in the background and resumes with the focus.
+void TellFocus(bool active) {
+  FocusMsg focus(active);
+  Broadcast(&focus);
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ WindowsSystem::WindowsSystem(int windowWidth, int windowHeight, int fullscreen,
       width(windowWidth),
       height(windowHeight) {
   WINDOW = this;
-  if (!platform->CreateMainWindow("OSTRELS", width, height)) {
-    std::printf("Windows not created!!!!\n");
+  if (!platform->CreateMainWindow("Quillmoor", width, height)) {
+    Diagnose("WindowsSystem", "", "Windows not created!!!! (%s)", platform->LastError().c_str());
     ExitGame(3);
   }
 }
@@ -48,7 +48,7 @@ void WindowsSystem::Update(float) {
     if (!line.empty()) *ENGINE->record << line << "\n" << std::flush;
   }
   if (message.type == WindowMessageType::Quit) {
-    ENGINE->Trace("quit");
+    Trace("quit");
     ENGINE->running = false;
   }
   WindowProc(message);
@@ -59,19 +59,19 @@ void WindowsSystem::WindowProc(const WindowMessage& message) {
     case WindowMessageType::Activate:
       if (message.wParam == 0) {
         ENGINE->windowActive = false;
-        PauseSound(true);
+        TellFocus(false);
         if (isFullscreen) platform->Minimize();
         ResetMessage reset;
         Broadcast(&reset);
       } else if (message.wParam == 1 || message.wParam == 2) {
         ENGINE->windowActive = true;
-        PauseSound(false);
+        TellFocus(true);
       }
       break;
     case WindowMessageType::RawKey: {
       char args[32];
       std::snprintf(args, sizeof args, "0x%02X %s", message.key, message.down ? "down" : "up");
-      ENGINE->Trace("key", args);
+      Trace("key", args);
       InputMessage input(message.down, message.key);
       Broadcast(&input);
       break;
@@ -94,5 +94,6 @@ void WindowsSystem::ToggleFullscreen() {
     platform->LeaveFullscreen(400, 100, width, height);
     isFullscreen = false;
   }
-  if (GRAPHICS) GRAPHICS->ReadClientRect();
+  WindowResizedMsg resized;
+  Broadcast(&resized);
 }

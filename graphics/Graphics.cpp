@@ -3,11 +3,13 @@
 #include "graphics/Graphics.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/Diagnostic.h"
 #include "engine/Engine.h"
+#include "engine/Message.h"
+#include "engine/RunOptions.h"
 #include "engine/WindowsSystem.h"
 #include "graphics/DrawableObject.h"
 #include "graphics/Emitter.h"
@@ -47,13 +49,13 @@ NullDevice* Graphics::Recorder() { return dynamic_cast<NullDevice*>(device_.get(
 
 void Graphics::Initialize() {
   // --screenshot reads each drawn frame back, even after a failed shader build.
-  capture_ = ENGINE && !ENGINE->options.screenshotPath.empty() && !Recorder();
+  capture_ = ENGINE && !ENGINE->options->screenshotPath.empty() && !Recorder();
   device_->CreateContext(vsync_);
   if (buildShaders) {
     programSet = std::make_unique<ShaderPrograms>();
     if (!LoadShaders()) {
       buildShaders = false;
-      std::printf("Graphics: shader build failed; nothing will be drawn this run\n");
+      Diagnose("Graphics", "", "shader build failed; nothing will be drawn this run");
       return;
     }
   }
@@ -69,7 +71,7 @@ void Graphics::Initialize() {
 bool Graphics::LoadShaders() {
   std::string error;
   if (!device_->LoadEntryPoints(error)) {
-    std::printf("Graphics: glewInit failed: %s\n", error.c_str());
+    Diagnose("Graphics", "", "glewInit failed: %s", error.c_str());
     return false;
   }
   return BuildProgram("Shaders/anim.v", "Shaders/anim.f", programSet->animProgram) &&
@@ -97,7 +99,7 @@ bool Graphics::BuildProgram(const std::string& vertexPath, const std::string& fr
       std::string& text = path == &vertexPath ? vertexText : fragmentText;
       text = ReadShaderSource(*path, ok);
       if (!ok) {
-        std::printf("Graphics: cannot read shader file %s\n", path->c_str());
+        Diagnose("Graphics", "", "cannot read shader file %s", path->c_str());
         return false;
       }
     }
@@ -105,22 +107,23 @@ bool Graphics::BuildProgram(const std::string& vertexPath, const std::string& fr
   ShaderPrograms& p = *programSet;
   std::string log;
   if (!device_->CompileShader(ShaderStage::Vertex, vertexText, p.vertexShader, log)) {
-    std::printf("ERROR::SHADER::VERTEX::COMPILATION_FAILED\n%s\n", log.c_str());
+    Diagnose("", "", "ERROR::SHADER::VERTEX::COMPILATION_FAILED\n%s", log.c_str());
     return false;
   }
   p.vertexCompiled = true;
   if (!device_->CompileShader(ShaderStage::Fragment, fragmentText, p.fragmentShader, log)) {
-    std::printf("ERROR::SHADER::FRAGMENT::COMPILATION_FAILED\n%s\n", log.c_str());
+    Diagnose("", "", "ERROR::SHADER::FRAGMENT::COMPILATION_FAILED\n%s", log.c_str());
     return false;
   }
   p.fragmentCompiled = true;
-  // A link failure reports under the vertex message.
+  // The shader lines keep the form tools grep for; a link failure reports under the
+  // vertex message.
   if (!device_->LinkProgram(p.vertexShader, p.fragmentShader, program, log)) {
-    std::printf("ERROR::SHADER::VERTEX::COMPILATION_FAILED\n%s\n", log.c_str());
+    Diagnose("", "", "ERROR::SHADER::VERTEX::COMPILATION_FAILED\n%s", log.c_str());
     return false;
   }
   if (device_->CompilesShaders())
-    std::printf("GLSL Compiled: %s   %s\n", vertexPath.c_str(), fragmentPath.c_str());
+    Diagnose("", "", "GLSL Compiled: %s   %s", vertexPath.c_str(), fragmentPath.c_str());
   return true;
 }
 
@@ -132,18 +135,14 @@ void Graphics::ReadClientRect() {
 void Graphics::ApplyOrtho(Projection kind, float left, float right, float bottom, float top) {
   if (right - left == 0.0f || top - bottom == 0.0f) {
     // A zero-sized projection would divide by zero: keep the last one of this kind.
-    if (!zeroReported_[kind]) {
-      std::printf(
-          "Graphics: the %s projection has zero width or height (%g x %g); keeping the "
-          "last one\n",
-          ProjectionName(static_cast<int>(kind)), right - left, top - bottom);
-      zeroReported_[kind] = true;
-    }
+    zeroSize_.Report(ProjectionName(static_cast<int>(kind)), "Graphics", "",
+                     "the %s projection has zero width or height (%g x %g); keeping the last one",
+                     ProjectionName(static_cast<int>(kind)), right - left, top - bottom);
     auto last = lastOrtho_.find(kind);
     if (last != lastOrtho_.end()) SetOrtho(kind, last->second);
     return;
   }
-  zeroReported_[kind] = false;
+  zeroSize_.Forget(ProjectionName(static_cast<int>(kind)));
   const glm::mat4 ortho = glm::ortho(left, right, bottom, top, -1.0f, 1.0f);
   lastOrtho_[kind] = ortho;
   SetOrtho(kind, ortho);
@@ -174,6 +173,13 @@ void Graphics::SetOrtho(Projection kind, const glm::mat4& ortho) {
       }
       break;
   }
+}
+
+void Graphics::SendMessage(Message* message) {
+  if (message->id == MessageId::ClearColor)
+    SetClearColor(static_cast<ClearColorMsg*>(message)->color);
+  else if (message->id == MessageId::WindowResized)
+    ReadClientRect();
 }
 
 void Graphics::Update(float dt) {
@@ -333,7 +339,7 @@ bool Graphics::WriteScreenshot(const std::string& path) const {
   if (shot_.empty()) return false;
   std::string error;
   if (!PngFile::Write(path, shotWidth_, shotHeight_, 4, shot_, error)) {
-    std::fprintf(stderr, "cannot write the screenshot: %s\n", error.c_str());
+    Diagnose("Graphics", path, "cannot write the screenshot: %s", error.c_str());
     return false;
   }
   return true;

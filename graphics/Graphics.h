@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Diagnostic.h"
 #include "engine/System.h"
 #include "graphics/GraphicsResources.h"
 #include "graphics/RenderDevice.h"
@@ -43,6 +44,9 @@ class Graphics : public System {
   // One frame: clear, world pass, UI pass, swap. Nothing at all (not even animation)
   // while the window is in the background.
   void Update(float dt) override;
+  // A level's clear colour (ClearColorMsg); the client area read again after the
+  // window's size or mode changed (WindowResizedMsg).
+  void SendMessage(Message* message) override;
   // Context, shaders, quad, window projection, clear colour, then the resource tables.
   // A failed shader build stops it there for the whole run.
   void Initialize() override;
@@ -138,10 +142,10 @@ class Graphics : public System {
   std::unique_ptr<RenderDevice> device_;
   bool vsync_;
   std::string dataDir_;
-  // Last projection applied per kind, for the zero-size rule; and whether a zero size
-  // of that kind has been reported since.
+  // Last projection applied per kind, for the zero-size rule; a zero size is reported
+  // once per kind until that kind is sized again.
   std::map<Projection, glm::mat4> lastOrtho_;
-  std::map<Projection, bool> zeroReported_;
+  DiagnoseOnce zeroSize_;
   // --screenshot: each drawn frame's back buffer, read before the swap.
   bool capture_ = false;
   std::vector<unsigned char> shot_;

@@ -1,8 +1,7 @@
 // Fixed-step script updates and message routing.
 #include "logic/LogicSystem.h"
 
-#include <cassert>
-
+#include "engine/Fatal.h"
 #include "engine/Message.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
@@ -18,7 +17,7 @@ LogicSystem::~LogicSystem() {
 }
 
 void LogicSystem::Register(Behaviour* behaviour) {
-  assert(!walking_ && "scripts made during a step go through PENDING_BEHAVIOUR");
+  RULE_CHECK(!walking_, "scripts made during a step go through PENDING_BEHAVIOUR");
   behaviours.push_back(behaviour);
 }
 
@@ -77,6 +76,9 @@ void LogicSystem::SendMessage(Message* message) {
       tell(second, collision->objectA);
       break;
     }
+    case MessageId::ScriptsStart:
+      Initialize();
+      break;
     case MessageId::LevelStart:
     case MessageId::LevelEnd:
       for (size_t i = 0; i < behaviours.size(); ++i) {

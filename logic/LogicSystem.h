@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/FixedStep.h"
 #include "engine/System.h"
 
 class Behaviour;
@@ -15,7 +16,8 @@ class LogicSystem : public System {
   // Adds dt to the step accumulator and runs whole 1/60 s steps; the remainder carries
   // over. From empty, a 50 ms frame runs two steps, not three.
   void Update(float dt) override;
-  // Start() of every Behaviour not yet started, active or not.
+  // Start() of every Behaviour not yet started, active or not; again on every
+  // ScriptsStartMsg (objects loaded by a switch or a reset).
   void Initialize() override;
   void Clear() override { behaviours.clear(); }
   void SendMessage(Message* message) override;
@@ -27,6 +29,7 @@ class LogicSystem : public System {
   std::vector<Behaviour*> behaviours;  // not owned; registration order
 
  private:
+  // Set while a step walks the list; Register checks it in every build.
   bool walking_ = false;
 };
 
@@ -35,6 +38,3 @@ extern LogicSystem* LOGIC;
 extern float LOGIC_ACCUMULATOR;
 // A Behaviour created during a step, appended after the step; holds one.
 extern Behaviour* PENDING_BEHAVIOUR;
-
-// The fixed step of scripts and physics, in seconds.
-inline constexpr float kFixedStep = 0.016666668f;

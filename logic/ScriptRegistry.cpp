@@ -1,4 +1,4 @@
-// Building the registry from the script table.
+// The registry and the rows installed into it.
 #include "logic/ScriptRegistry.h"
 
 #include "logic/MonoBehaviour.h"
@@ -6,15 +6,17 @@
 ScriptRegistry* SCRIPT_REGISTRY = nullptr;
 
 ScriptRegistry& ScriptRegistry::Get() {
-  if (!SCRIPT_REGISTRY) {
-    SCRIPT_REGISTRY = new ScriptRegistry();
-    for (const ScriptRow& row : GameScriptTable()) {
-      if (SCRIPT_REGISTRY->prototypes.count(row.name)) continue;
-      SCRIPT_REGISTRY->prototypes[row.name] = row.make();
-      SCRIPT_REGISTRY->order.push_back(row.name);
-    }
-  }
+  if (!SCRIPT_REGISTRY) SCRIPT_REGISTRY = new ScriptRegistry();
   return *SCRIPT_REGISTRY;
+}
+
+void ScriptRegistry::Install(const std::vector<ScriptRow>& rows) {
+  ScriptRegistry& registry = Get();
+  for (const ScriptRow& row : rows) {
+    if (registry.prototypes.count(row.name)) continue;
+    registry.prototypes[row.name] = row.make();
+    registry.order.push_back(row.name);
+  }
 }
 
 const MonoBehaviour* ScriptRegistry::Find(const std::string& name) {
@@ -24,13 +26,6 @@ const MonoBehaviour* ScriptRegistry::Find(const std::string& name) {
 }
 
 std::vector<std::string> ScriptRegistry::Names() { return Get().order; }
-
-void ScriptRegistry::AddTestScript(const std::string& name, std::function<MonoBehaviour*()> make) {
-  ScriptRegistry& registry = Get();
-  if (registry.prototypes.count(name)) return;
-  registry.prototypes[name] = make();
-  registry.order.push_back(name);
-}
 
 void ScriptRegistry::Destroy() {
   if (!SCRIPT_REGISTRY) return;

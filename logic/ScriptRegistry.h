@@ -1,7 +1,7 @@
 // The registry of game scripts by registered name: one default-built prototype per
-// script class, cloned by every Behaviour that names it. The rows come from one
-// explicit table (scripts/ScriptTable.cpp) in declaration order, built on first use and
-// destroyed at shutdown.
+// script class, cloned by every Behaviour that names it. The game installs its one
+// table (scripts/ScriptTable.cpp) at start-up; a test installs the rows it needs. The
+// registry is destroyed at shutdown.
 #pragma once
 #include <functional>
 #include <map>
@@ -15,18 +15,16 @@ struct ScriptRow {
   std::function<MonoBehaviour*()> make;
 };
 
-// The game's rows, in declaration order. Defined beside the scripts.
-const std::vector<ScriptRow>& GameScriptTable();
-
 class ScriptRegistry {
  public:
-  // The prototype registered under name, or null. Builds the registry on first use.
+  // Registers every row whose name is not registered yet, in row order (the first row
+  // of a name wins).
+  static void Install(const std::vector<ScriptRow>& rows);
+  // The prototype registered under name, or null.
   static const MonoBehaviour* Find(const std::string& name);
   static bool IsRegistered(const std::string& name) { return Find(name) != nullptr; }
   // Registered names, in table order.
   static std::vector<std::string> Names();
-  // Tests only: adds a script (a spy, a test event) beside the game's rows.
-  static void AddTestScript(const std::string& name, std::function<MonoBehaviour*()> make);
   // Destroys every prototype and the registry (engine shutdown).
   static void Destroy();
 

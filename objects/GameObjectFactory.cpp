@@ -1,56 +1,17 @@
 // Object creation from archetypes and level entries.
 #include "objects/GameObjectFactory.h"
 
-#include <functional>
-
 #include "engine/Fatal.h"
-#include "graphics/BoxEmitter.h"
-#include "graphics/CircleEmitter.h"
-#include "graphics/ConeEmitter.h"
-#include "graphics/SphereEmitter.h"
-#include "graphics/SpriteRenderer.h"
-#include "graphics/TextRenderer.h"
-#include "logic/Behaviour.h"
+#include "objects/Component.h"
 #include "objects/GameObject.h"
 #include "objects/JsonRead.h"
-#include "objects/Transform.h"
-#include "physics/BoxCollider.h"
-#include "physics/CircleCollider.h"
-#include "physics/RigidBody.h"
-#include "scripts/narrative/TextData.h"
-#include "sound/SoundComponent.h"
 
 GameObjectFactory* FACTORY = nullptr;
 
-namespace {
-
-// The component prototypes by the names level files list under "Components".
-struct PrototypeRow {
-  const char* name;
-  std::function<Component*()> make;
-};
-
-const PrototypeRow kPrototypes[] = {
-    {"Transform", [] { return new Transform(); }},
-    {"Behaviour", [] { return new Behaviour(); }},
-    {"SpriteRenderer", [] { return new SpriteRenderer(); }},
-    {"TextRenderer", [] { return new TextRenderer(); }},
-    {"CircleEmitter", [] { return new CircleEmitter(); }},
-    {"BoxEmitter", [] { return new BoxEmitter(); }},
-    {"SphereEmitter", [] { return new SphereEmitter(); }},
-    {"ConeEmitter", [] { return new ConeEmitter(); }},
-    {"RigidBody", [] { return new RigidBody(); }},
-    {"BoxCollider", [] { return new BoxCollider(); }},
-    {"CircleCollider", [] { return new CircleCollider(); }},
-    {"SoundComponent", [] { return new SoundComponent(); }},
-    {"TextData", [] { return new TextData(); }},
-};
-
-}  // namespace
-
-GameObjectFactory::GameObjectFactory() {
+GameObjectFactory::GameObjectFactory(const std::vector<ComponentRow>& rows) {
   FACTORY = this;
-  for (const PrototypeRow& row : kPrototypes) prototypes[row.name] = row.make();
+  for (const ComponentRow& row : rows)
+    if (!prototypes.count(row.name)) prototypes[row.name] = row.make();
 }
 
 GameObjectFactory::~GameObjectFactory() {

@@ -1,9 +1,11 @@
 // The system that owns every game object. It keeps one prototype of each component
-// class under the name level files use, and builds objects by copying prototypes
-// (which registers each copy with its system) and letting each copy read its settings.
+// class under the name level files use (the rows the game hands it at start-up), and
+// builds objects by copying prototypes (which registers each copy with its system) and
+// letting each copy read its settings.
 #pragma once
 #include <json/value.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,9 +15,16 @@
 class Component;
 class GameObject;
 
+// One component class under the name level files list under "Components".
+struct ComponentRow {
+  const char* name;
+  std::function<Component*()> make;
+};
+
 class GameObjectFactory : public System {
  public:
-  GameObjectFactory();
+  // One prototype per row; a later row of a name already made is ignored.
+  explicit GameObjectFactory(const std::vector<ComponentRow>& rows);
   ~GameObjectFactory() override;
 
   void Update(float) override {}

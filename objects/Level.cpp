@@ -1,15 +1,12 @@
 // Level loading, archetypes, lookups, suspend and resume.
 #include "objects/Level.h"
 
-#include "engine/Engine.h"
-#include "graphics/Graphics.h"
+#include "engine/Message.h"
+#include "engine/Trace.h"
 #include "objects/Component.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/JsonRead.h"
-#include "physics/BoxCollider.h"
-#include "physics/Physics.h"
-#include "physics/RigidBody.h"
 #include "platform/Directory.h"
 
 std::map<std::string, Json::Value>* ARCHETYPES = nullptr;
@@ -43,7 +40,7 @@ void Level::Load() {
 
   const std::string path = levelsDir + name + ".json";
   const Json::Value file = JsonRead::ParseFileOrFail(path, "!file2.fail()", "Level_Object");
-  ENGINE->Trace("level-load", name);
+  Trace("level-load", name);
   JsonRead::Source source(path);
   for (const Json::Value& entry : JsonRead::Array(file, "GameObjects")) {
     // An unknown archetype becomes an empty one: every fallback reads as 0, false, "".
@@ -58,7 +55,8 @@ void Level::Load() {
     const Json::Value& color = JsonRead::Object(file, "BG");
     bg = {JsonRead::Float(color, "R"), JsonRead::Float(color, "G"), JsonRead::Float(color, "B"),
           JsonRead::Float(color, "A")};
-    if (GRAPHICS) GRAPHICS->SetClearColor(bg);
+    ClearColorMsg clear(bg);
+    Broadcast(&clear);
   }
   loaded = true;
 }
@@ -79,12 +77,8 @@ std::vector<GameObject*> Level::FindObjects(const std::string& objectName, bool 
 }
 
 void Level::RegisterPhysics() {
-  if (!PHYSICS) return;
-  // Only the first box and the first body of an object are filed; circles never are.
-  for (GameObject* object : sceneObjects) {
-    if (BoxCollider* box = object->FindComponent<BoxCollider>()) PHYSICS->AddCollider(box);
-    if (RigidBody* body = object->FindComponent<RigidBody>()) PHYSICS->AddBody(body);
-  }
+  LevelObjectsMsg objects(sceneObjects);
+  Broadcast(&objects);
 }
 
 void Level::SuspendObjects() {

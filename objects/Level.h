@@ -27,7 +27,8 @@ class Level {
   // Every object whose name equals (exact) or contains objectName, in load order.
   std::vector<GameObject*> FindObjects(const std::string& objectName, bool exact) const;
 
-  // Level start: files each object's first collider and first body with Physics.
+  // Level start: hands the objects, in level order, to the systems that file their
+  // parts (physics: each object's first box and first body).
   void RegisterPhysics();
   // Level end: every component's active flag saved, then cleared.
   void SuspendObjects();

@@ -1,16 +1,14 @@
 // Level list, switching and the order of notifications around a switch.
 #include "objects/Level_Manager.h"
 
-#include <cstdio>
-
+#include "engine/Diagnostic.h"
 #include "engine/Engine.h"
 #include "engine/Message.h"
-#include "graphics/Graphics.h"
-#include "logic/LogicSystem.h"
+#include "engine/System.h"
+#include "engine/Trace.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/JsonRead.h"
-#include "physics/Physics.h"
 
 Level_Manager* LEVELMANAGER = nullptr;
 
@@ -49,6 +47,39 @@ void Level_Manager::Clear() {
   previousLevel = nullptr;
 }
 
+void Level_Manager::SendMessage(Message* message) {
+  if (message->id == MessageId::LevelRequest)
+    RequestLevel(static_cast<LevelRequestMsg*>(message)->level);
+}
+
+void Level_Manager::EndFrame() {
+  if (levelRequested) {
+    // A switch sends no exit messages: the old level's contacts are simply forgotten. A
+    // request for a level the list lacks is dropped and the room carries on, contacts
+    // and all: forgetting them would report every touch as new again on the next step,
+    // and an exit being touched would request its missing level once more, every frame.
+    if (levels.count(nextLevelName)) {
+      LevelSwitchMsg switching;
+      Broadcast(&switching);
+    }
+    SwitchLevel();
+  }
+  if (ENGINE->resetPending) Reset();
+}
+
+void Level_Manager::Reset() {
+  Trace("reset", currentLevel ? currentLevel->GetName() : "");
+  for (size_t i = 0; i < ENGINE->systems.size(); ++i) ENGINE->systems[i]->Clear();
+  Initialize();
+  StartScripts();
+  ENGINE->resetPending = false;
+}
+
+void Level_Manager::StartScripts() {
+  ScriptsStartMsg start;
+  Broadcast(&start);
+}
+
 void Level_Manager::SetCurrentLevel(const std::string& levelName) {
   auto found = levels.find(levelName);
   if (found == levels.end()) throw LevelNotFound(levelName);
@@ -64,9 +95,9 @@ void Level_Manager::RequestLevel(const std::string& levelName) {
 void Level_Manager::SwitchLevel() {
   auto found = levels.find(nextLevelName);
   if (found == levels.end()) {
-    std::printf("Level request dropped: no level \"%s\" in the level list\n",
-                nextLevelName.c_str());
-    ENGINE->Trace("request-dropped", nextLevelName);
+    Diagnose("Level_Manager", "", "no level \"%s\" in the level list; the request is dropped",
+             nextLevelName.c_str());
+    Trace("request-dropped", nextLevelName);
   } else {
     const std::string oldName = currentLevel ? currentLevel->GetName() : "";
     if (currentLevel) {
@@ -74,17 +105,18 @@ void Level_Manager::SwitchLevel() {
       EndLevel();
       currentLevel->SuspendObjects();
     }
-    ENGINE->Trace("switch", oldName + " " + nextLevelName);
+    Trace("switch", oldName + " " + nextLevelName);
     previousLevel = currentLevel;
     currentLevel = found->second;
     if (currentLevel->loaded) {
       currentLevel->ResumeObjects();
     } else {
       currentLevel->Load();
-      LOGIC->Initialize();
+      StartScripts();
     }
     StartLevel();
-    if (GRAPHICS) GRAPHICS->SetClearColor(currentLevel->bg);
+    ClearColorMsg clear(currentLevel->bg);
+    Broadcast(&clear);
   }
   // A request made while the switch ran is lost here, as intended.
   levelRequested = false;
@@ -93,16 +125,17 @@ void Level_Manager::SwitchLevel() {
 
 void Level_Manager::StartLevel() {
   currentLevel->RegisterPhysics();
-  ENGINE->Trace("level-start", currentLevel->GetName());
+  Trace("level-start", currentLevel->GetName());
   LevelStartMsg message;
   Broadcast(&message);
 }
 
 void Level_Manager::EndLevel() {
-  ENGINE->Trace("level-end", currentLevel->GetName());
+  Trace("level-end", currentLevel->GetName());
   LevelEndMsg message;
   Broadcast(&message);
-  if (PHYSICS) PHYSICS->ClearRegistrations();
+  LevelClosedMsg closed;
+  Broadcast(&closed);
 }
 
 const std::string& Level_Manager::PreviousLevelName() const {

@@ -1,5 +1,6 @@
 // The system that knows every level by name, which one is current and which came
-// before. Scripts request a change; the engine carries it out at the end of the frame.
+// before. Scripts request a change; EndFrame carries it out at the end of the frame, and
+// the reset after it. It reaches the systems above it only by broadcast messages.
 // Leaving a level suspends its objects; only a reset rebuilds levels from their files.
 #pragma once
 #include <map>
@@ -29,6 +30,12 @@ class Level_Manager : public System {
   void Initialize() override;
   // Reset: every level unloaded, no previous level.
   void Clear() override;
+  // The requested switch (a request for an unlisted level is dropped, the room's
+  // contacts kept), then the pending reset: every system cleared, the current level
+  // loaded and started again, its scripts started.
+  void EndFrame() override;
+  // Takes a LevelRequestMsg as a request.
+  void SendMessage(Message* message) override;
 
   // Makes name current without ending, loading or starting anything.
   void SetCurrentLevel(const std::string& levelName);
@@ -37,6 +44,7 @@ class Level_Manager : public System {
   void SwitchLevel();
   void StartLevel();
   void EndLevel();
+  void Reset();
 
   // The previous level's name, or "" when there is none (after a reset, at start-up).
   const std::string& PreviousLevelName() const;
@@ -49,6 +57,10 @@ class Level_Manager : public System {
   std::string levelDir;
   bool levelRequested = false;
   std::string nextLevelName;
+
+ private:
+  // The logic system starts the scripts of objects loaded since the last time.
+  static void StartScripts();
 };
 
 extern Level_Manager* LEVELMANAGER;

@@ -1,11 +1,12 @@
 // The fixed-step loop, registration and integration. The collision pass is in Collision.
 #include "physics/Physics.h"
 
-#include <cassert>
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "logic/LogicSystem.h"
+#include "engine/Fatal.h"
+#include "engine/FixedStep.h"
+#include "engine/Message.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/BoxCollider.h"
@@ -34,12 +35,31 @@ void Physics::Update(float dt) {
 }
 
 void Physics::Clear() {
-  assert(!walking_ && "the lists cannot be emptied from a collision call");
+  RULE_CHECK(!walking_, "the lists cannot be emptied from a collision call");
   skipNextCollisionPass = true;
   colliders.clear();
   staticBodies.clear();
   dynamicBodies.clear();
   contacts.clear();
+}
+
+void Physics::SendMessage(Message* message) {
+  switch (message->id) {
+    case MessageId::LevelObjects:
+      for (GameObject* object : static_cast<LevelObjectsMsg*>(message)->objects) {
+        if (BoxCollider* box = object->FindComponent<BoxCollider>()) AddCollider(box);
+        if (RigidBody* body = object->FindComponent<RigidBody>()) AddBody(body);
+      }
+      break;
+    case MessageId::LevelClosed:
+      ClearRegistrations();
+      break;
+    case MessageId::LevelSwitch:
+      ClearContacts();
+      break;
+    default:
+      break;
+  }
 }
 
 void Physics::AddCollider(BoxCollider* collider) { colliders.push_back(collider); }
@@ -50,14 +70,14 @@ void Physics::AddBody(RigidBody* body) {
 }
 
 void Physics::ClearRegistrations() {
-  assert(!walking_ && "the lists cannot be emptied from a collision call");
+  RULE_CHECK(!walking_, "the lists cannot be emptied from a collision call");
   colliders.clear();
   staticBodies.clear();
   dynamicBodies.clear();
 }
 
 void Physics::ClearContacts() {
-  assert(!walking_ && "contacts cannot be dropped from a collision call");
+  RULE_CHECK(!walking_, "contacts cannot be dropped from a collision call");
   contacts.clear();
 }
 

@@ -34,10 +34,14 @@ class Physics : public System {
   // Filed as static when mass is exactly 0, else dynamic; a later change of mass keeps
   // the body where it was filed.
   void AddBody(RigidBody* body);
-  // Level end: the three lists emptied; contacts kept (the engine drops them first).
+  // Level end: the three lists emptied; contacts kept (a switch drops them first).
   void ClearRegistrations();
   // Before a level switch: every pair forgotten, no exit messages.
   void ClearContacts();
+  // The level manager's notices: a level starting files the first box and the first
+  // body of each object (circles never are); a closed level empties the lists; a switch
+  // to a listed level forgets the contacts.
+  void SendMessage(Message* message) override;
 
   // Active boxes follow their owners' Transforms, then active bodies (dynamic, then
   // static) write their positions into them.
@@ -57,7 +61,7 @@ class Physics : public System {
  private:
   friend class Collision;
   // Set while the collision pass walks the lists and broadcasts; the calls that empty
-  // the lists assert against it (scripts' collision calls run inside the pass).
+  // the lists check it in every build (scripts' collision calls run inside the pass).
   bool walking_ = false;
 };
 

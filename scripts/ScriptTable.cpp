@@ -4,6 +4,7 @@
 #include "graphics/Camera.h"
 #include "graphics/RenderManager.h"
 #include "logic/ScriptRegistry.h"
+#include "scripts/GameTables.h"
 #include "objects/LevelTransitor.h"
 #include "scripts/menus/Button.h"
 #include "scripts/menus/Credits.h"
@@ -89,3 +90,5 @@ const std::vector<ScriptRow>& GameScriptTable() {
   };
   return table;
 }
+
+GameTables QuillmoorTables() { return {GameScriptTable(), GameComponentTable(), GameJumpKeys()}; }

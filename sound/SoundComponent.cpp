@@ -1,8 +1,8 @@
 // Reading sound components and playing through them.
 #include "sound/SoundComponent.h"
 
-#include "engine/Engine.h"
 #include "engine/Fatal.h"
+#include "engine/Trace.h"
 #include "objects/GameObject.h"
 #include "objects/JsonRead.h"
 #include "sound/Sound.h"
@@ -24,7 +24,7 @@ void SoundComponent::Play() {
       SOUND->coreSystem->PlaySound(sound, isMusic ? SOUND->musicGroup : SOUND->effectsGroup, true);
   channel.SetPaused(false);
   paused = false;
-  ENGINE->Trace("sound", sound ? sound->GetName() : "");
+  Trace("sound", sound ? sound->GetName() : "");
 }
 
 void SoundComponent::PlaySound(const std::string& name) {
@@ -37,7 +37,7 @@ void SoundComponent::PlaySound(const std::string& name) {
   sound = found->second;
   channel = SOUND->coreSystem->PlaySound(sound, SOUND->effectsGroup, false);
   paused = false;
-  ENGINE->Trace("sound", name);
+  Trace("sound", name);
 }
 
 void SoundComponent::Pause() {

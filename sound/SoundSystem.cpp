@@ -2,10 +2,12 @@
 #include "sound/SoundSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "engine/Diagnostic.h"
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
+#include "engine/Message.h"
+#include "engine/Trace.h"
 #include "objects/JsonRead.h"
 
 SoundSystem* SOUND = nullptr;
@@ -39,6 +41,13 @@ void SoundSystem::Update(float dt) {
   if (ENGINE->windowActive) coreSystem->Update(dt);
 }
 
+void SoundSystem::SendMessage(Message* message) {
+  if (message->id != MessageId::Focus || !musicGroup) return;
+  const bool paused = !static_cast<FocusMsg*>(message)->active;
+  musicGroup->SetPaused(paused);
+  effectsGroup->SetPaused(paused);
+}
+
 void SoundSystem::Initialize() {
   coreSystem = std::make_unique<SoundCore>();
   if (!silentReason_.empty())
@@ -48,7 +57,7 @@ void SoundSystem::Initialize() {
   if (!coreSystem->Init(kChannels))
     FatalCheck("coreSystem->Init(100)", "SoundSystem", "sound output",
                "not even the silent output could start");
-  std::printf("sound: %s\n", coreSystem->Describe().c_str());
+  Diagnose("sound", "", "%s", coreSystem->Describe().c_str());
 
   LoadSoundList();
 
@@ -66,12 +75,12 @@ void SoundSystem::LoadSoundList() {
   std::string error;
   const JsonRead::FileResult result = JsonRead::ParseFile(path, list, error);
   if (result == JsonRead::FileResult::CannotOpen) {
-    std::printf("%s: cannot open the sound list; no sounds loaded\n", path.c_str());
+    Diagnose("sound", path, "cannot open the sound list; no sounds loaded");
     return;
   }
   if (result == JsonRead::FileResult::Unparsable || !list.isArray()) {
-    std::printf("%s: not a list of sound files (%s); no sounds loaded\n", path.c_str(),
-                error.empty() ? "not an array" : error.c_str());
+    Diagnose("sound", path, "not a list of sound files (%s); no sounds loaded",
+             error.empty() ? "not an array" : error.c_str());
     return;
   }
   JsonRead::Source source(path);
@@ -80,14 +89,13 @@ void SoundSystem::LoadSoundList() {
     // An element that is no name at all was reported by AsString.
     if (key.empty() && !list[i].isString()) continue;
     if (SoundMap.count(key)) {
-      std::printf("%s: \"%s\" is listed twice; loaded once\n", path.c_str(), key.c_str());
+      Diagnose("sound", path, "\"%s\" is listed twice; loaded once", key.c_str());
       continue;
     }
     const std::string file = prefix_ + "Sounds/" + key;
     Sound* sound = coreSystem->CreateSound(file, error);
     if (!sound)
-      std::printf("%s: cannot load the sound (%s); it plays nothing\n", file.c_str(),
-                  error.c_str());
+      Diagnose("sound", file, "cannot load the sound (%s); it plays nothing", error.c_str());
     SoundMap[key] = sound;
   }
 }
@@ -102,7 +110,7 @@ void SoundSystem::PlayMusic(const std::string& name) {
   musicChannel = coreSystem->PlaySound(currentMusic, musicGroup, false);
   musicChannel.SetMode(Channel::Mode::LoopNormal);
   musicChannel.SetLoopCount(-1);
-  ENGINE->Trace("music", name);
+  Trace("music", name);
 }
 
 void SoundSystem::MusicVolumeDown() { StepVolume(musicGroup, -kVolumeStep); }

@@ -26,6 +26,9 @@ class SoundSystem : public System {
   void Initialize() override;
   // Sounds and groups live for the whole run.
   void Clear() override {}
+  // Focus lost: both groups pause; focus back: they resume. Before Initialize there is
+  // nothing to pause.
+  void SendMessage(Message* message) override;
 
   // Switches the background music to name, looping endlessly from its start; nothing
   // happens when name is the music already playing. An unknown name plays nothing.

@@ -1,8 +1,8 @@
 // Lookups and the trace line shared by the menu scripts.
 #include "scripts/menus/MenuObjects.h"
 
-#include "engine/Engine.h"
 #include "engine/Fatal.h"
+#include "engine/Trace.h"
 #include "graphics/SpriteRenderer.h"
 #include "graphics/TextRenderer.h"
 #include "objects/GameObject.h"
@@ -21,5 +21,5 @@ SpriteRenderer& MenuObjects::Sprite(GameObject* object) { return *object->GetCom
 TextRenderer& MenuObjects::Text(GameObject* object) { return *object->GetComponent<TextRenderer>(); }
 
 void MenuObjects::TraceChoice(const std::string& selection) {
-  if (ENGINE) ENGINE->Trace("menu", CurrentLevelName() + " " + selection);
+  Trace("menu", CurrentLevelName() + " " + selection);
 }

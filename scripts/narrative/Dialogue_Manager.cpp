@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "engine/Engine.h"
+#include "engine/Trace.h"
 #include "logic/Behaviour.h"
 #include "objects/Level_Manager.h"
 #include "scripts/narrative/LineTables.h"
@@ -51,7 +51,7 @@ void Dialogue_Manager::StartDialogue(int index, bool hold) {
   if (played[index]) return;
   if (CurrentLevelName() != kReplayLevel) played[index] = true;
   running = true;
-  ENGINE->Trace("dialogue", std::to_string(index) + " " + sequenceKeys[index]);
+  Trace("dialogue", std::to_string(index) + " " + sequenceKeys[index]);
   if (TextManager* text = GetScript<TextManager>(textManager))
     text->StartSequence(sequenceKeys[index], lineCounts[index]);
   holdPlayer = hold;

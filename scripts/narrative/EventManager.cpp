@@ -1,7 +1,7 @@
 // EventManager: collecting the level's events and running them by key.
 #include "scripts/narrative/EventManager.h"
 
-#include "engine/Engine.h"
+#include "engine/Trace.h"
 #include "logic/BaseEvent.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
@@ -19,7 +19,7 @@ void EventManager::Start() {
 bool EventManager::TriggerEvent(const std::string& key) {
   auto found = events.find(key + "_Event");
   if (found == events.end()) return false;
-  ENGINE->Trace("event", key);
+  Trace("event", key);
   found->second->RunEvent();
   return true;
 }

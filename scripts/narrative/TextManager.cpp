@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/InputSys.h"
+#include "engine/Trace.h"
 #include "graphics/Camera.h"
 #include "graphics/SpriteRenderer.h"
 #include "graphics/TextRenderer.h"
@@ -188,7 +189,7 @@ void TextManager::Open(const std::string& line, const std::string& traceKey) {
   SetVisible(prompt, true);
   SetPlayerControllable(false);
   SetVisible(portrait, true);
-  ENGINE->Trace("text", traceKey + " " + TraceQuote(line));
+  Trace("text", traceKey + " " + TraceQuote(line));
 }
 
 void TextManager::StartSequence(const std::string& key, int count) {

@@ -3,7 +3,7 @@
 // PlayerBehaviour.cpp).
 #include "scripts/player/PlayerBehaviour.h"
 
-#include "engine/Engine.h"
+#include "engine/Trace.h"
 #include "graphics/Graphics.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
@@ -61,7 +61,7 @@ void PlayerBehaviour::SwitchControl() {
     cloneSprite->RestartAnimation();
     clone->GetComponent<RigidBody>()->velocity = glm::vec2(0.0f);
     me->position.z += towardsHero;
-    ENGINE->Trace("clone", "switch");
+    Trace("clone", "switch");
   } else {
     SpawnClone();
     me->position.z += 0.1f;
@@ -117,7 +117,7 @@ void PlayerBehaviour::SpawnClone() {
     tick->play = true;
     PlaceTick();
   }
-  ENGINE->Trace("clone", "spawn");
+  Trace("clone", "spawn");
 }
 
 void PlayerBehaviour::PlaceTick() {
@@ -187,7 +187,7 @@ void PlayerBehaviour::DespawnClone() {
     voice->Stop();
     voice->PlaySound("CloneSound1.wav");
   }
-  ENGINE->Trace("clone", "despawn");
+  Trace("clone", "despawn");
 }
 
 void PlayerBehaviour::CancelClone() {

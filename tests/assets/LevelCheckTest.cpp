@@ -8,6 +8,7 @@
 
 #if __has_include("logic/ScriptRegistry.h")
 #include "logic/ScriptRegistry.h"
+#include "scripts/GameTables.h"
 #define OSTRELS_HAS_SCRIPT_REGISTRY 1
 #endif
 
@@ -34,6 +35,7 @@ TEST(LevelCheck, TheGamesLevelsNameOnlyThingsThatExist) {
 #ifndef OSTRELS_HAS_SCRIPT_REGISTRY
     GTEST_SKIP() << "logic/ScriptRegistry.h does not exist yet";
 #else
+    ScriptRegistry::Install(GameScriptTable());
     auto names = levelcheck::LoadManifests("data");
     auto problems = levelcheck::CheckLevels("data", "scripts", names,
                                             [](const std::string& s) { return IsRegisteredScript(s); });

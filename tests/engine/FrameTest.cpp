@@ -5,8 +5,10 @@
 
 #include "engine/Engine.h"
 #include "engine/InputSys.h"
+#include "engine/RunOptions.h"
 #include "engine/WindowsSystem.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/Keys.h"
 
 namespace {
 
@@ -49,16 +51,16 @@ TEST_F(FrameClock, DtStaysRightAcrossTheTimerWrap) {
 
 TEST_F(FrameClock, AltF4EndsTheLoopInTheFrameBothAreDown) {
   Start(16, 0);
-  Key(0x12, true);
+  Key(keys::kAlt, true);
   EXPECT_TRUE(engine_->LoopPass());
-  Key(0x73, true);
+  Key(keys::kF4, true);
   EXPECT_FALSE(engine_->LoopPass());
   EXPECT_EQ(engine_->frame, 2u);
 }
 
 TEST_F(FrameClock, FrameLimitEndsTheLoop) {
   Start(16, 0);
-  engine_->options.frames = 3;
+  engine_->options->frames = 3;
   EXPECT_TRUE(engine_->LoopPass());
   EXPECT_TRUE(engine_->LoopPass());
   EXPECT_FALSE(engine_->LoopPass());
@@ -76,16 +78,16 @@ TEST_F(FrameClock, QuitMessageStopsTheEngine) {
 
 TEST_F(FrameClock, FocusLossDeactivatesAndReleasesKeys) {
   Start(16, 0);
-  Key(0x25, true);
+  Key(keys::kLeft, true);
   engine_->Frame();
-  ASSERT_TRUE(IsKeyDown(0x25));
+  ASSERT_TRUE(IsKeyDown(keys::kLeft));
   WindowMessage lost;
   lost.type = WindowMessageType::Activate;
   lost.wParam = 0;
   WINDOW->platform->Post(lost);
   engine_->Frame();
   EXPECT_FALSE(engine_->windowActive);
-  EXPECT_FALSE(IsKeyDown(0x25));
+  EXPECT_FALSE(IsKeyDown(keys::kLeft));
   WindowMessage gained = lost;
   gained.wParam = 2;  // activated by a click counts too
   WINDOW->platform->Post(gained);

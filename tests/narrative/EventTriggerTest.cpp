@@ -1,7 +1,6 @@
 // Interaction and walk-in areas in a fixture room: what firing shows (event, TextData,
 // table line), who may fire them (the right body), the levels where a walk-in speaks
-// once, the portraits of talking characters, and the mend for an interaction that
-// opens no box.
+// once, the portraits of talking characters, and an interaction that opens no box.
 #include <gtest/gtest.h>
 
 #include "graphics/SpriteRenderer.h"
@@ -78,9 +77,9 @@ TEST_F(AreaRoom, XInAnInteractionShowsTheTableLineAndTheNextXsCloseIt) {
   EXPECT_TRUE(NarrativeRoom::Hero()->controllable);
 }
 
-// Mend: a key's release is visible to every poll of its frame, so an area updated after
-// the box used to take the release that closed the box as a new press and open it again,
-// for ever. Both update orders.
+// A key's release is visible to every poll of its frame; the release that closes a box is
+// not a new press for an area updated after the box, so the box stays closed. Both update
+// orders.
 class CloseInsideArea : public AreaRoom, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(CloseInsideArea, TheReleaseThatClosesABoxDoesNotFireTheAreaAgain) {
@@ -168,12 +167,12 @@ TEST_F(AreaRoom, AnInteractionWithAnEventRunsItAndNeverShowsTheTableLine) {
   Open("Home_Room", HomeRoom());
   Go(-600, 0);
   room.PressX();
-  ENGINE->options.trace = true;
+  ENGINE->options->trace = true;
   testing::internal::CaptureStdout();
   room.Step();
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  ENGINE->options.trace = false;
+  ENGINE->options->trace = false;
   EXPECT_EQ(out, "trace " + std::to_string(ENGINE->frame) + " event Sink\n");
   auto* sink = NarrativeRoom::ScriptOf<CountingEvent>("Sink_Event");
   EXPECT_EQ(sink->runs, 1);
@@ -204,8 +203,8 @@ TEST_F(AreaRoom, AnEmptyTextDataShowsAnEmptyBoxThatXCloses) {
   EXPECT_TRUE(NarrativeRoom::Hero()->controllable);
 }
 
-// Mend: no event, no TextData and a key the table lacks used to freeze the player with
-// nothing on screen.
+// An interaction with no event, no TextData or a key the table lacks opens no box and
+// leaves the player free.
 TEST_F(AreaRoom, AnInteractionThatOpensNoBoxGivesControlBack) {
   Open("Home_Room", HomeRoom());
   Go(-600, 600);

@@ -23,6 +23,7 @@
 #include "objects/Transform.h"
 #include "physics/Physics.h"
 #include "physics/RigidBody.h"
+#include "platform/Keys.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "tests/support/FixtureTree.h"
@@ -30,7 +31,7 @@
 
 namespace narrative {
 
-constexpr uint16_t kX = 88;
+constexpr uint16_t kX = keys::kKeyX;
 
 // A test-only event: counts its runs and shows nothing. Like every event run from an
 // interaction, it hands control back itself when it opens no box.
@@ -48,7 +49,7 @@ class CountingEvent : public Script<CountingEvent, BaseEvent> {
 
 inline void RegisterTestScripts() {
   if (!ScriptRegistry::IsRegistered("TestEvent"))
-    ScriptRegistry::AddTestScript("TestEvent", [] { return new CountingEvent(); });
+    ScriptRegistry::Install({{"TestEvent", [] { return new CountingEvent(); }}});
 }
 
 // One level object entry, as level files write it.

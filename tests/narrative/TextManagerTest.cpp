@@ -1,5 +1,5 @@
 // The text box in a fixture room: typing one character per step, the X key's timing,
-// sequences and their portraits, the release of the player, and the empty-text mend.
+// sequences and their portraits, the release of the player, and an empty text.
 #include <gtest/gtest.h>
 
 #include "graphics/Camera.h"
@@ -203,7 +203,8 @@ TEST_F(TextBoxRoom, ALevelWithoutATableShowsNoKeysButShowsStrings) {
   EXPECT_EQ(text->currentText, "Hello.");
 }
 
-// Mend: an empty text on a closed box used to freeze the player with nothing on screen.
+// An empty text on a closed box opens an empty box that X closes; the player is not left
+// frozen with nothing on screen.
 TEST_F(TextBoxRoom, AnEmptyStringOpensAnEmptyBoxThatXCloses) {
   Open("Home_Room");
   TextManager* text = NarrativeRoom::Text();
@@ -241,7 +242,7 @@ TEST_F(TextBoxRoom, ACameraTourKeepsTheBoxFromGivingControlBack) {
   EXPECT_FALSE(NarrativeRoom::Hero()->controllable);
 }
 
-// Mend: the camera is optional, like the box's other partners.
+// The camera is optional, like the box's other partners.
 TEST_F(TextBoxRoom, WithoutACameraNoTourHolds) {
   std::vector<std::string> entries = StandardSet();
   entries.erase(entries.begin());  // the camera
@@ -258,7 +259,7 @@ TEST_F(TextBoxRoom, WithoutACameraNoTourHolds) {
 TEST_F(TextBoxRoom, TraceLinesNameTheKeyAndQuoteTheFirstFortyCharacters) {
   Open("Home_Room");
   TextManager* text = NarrativeRoom::Text();
-  ENGINE->options.trace = true;
+  ENGINE->options->trace = true;
   ENGINE->frame = 7;
   testing::internal::CaptureStdout();
   text->ShowText("Bed");
@@ -267,7 +268,7 @@ TEST_F(TextBoxRoom, TraceLinesNameTheKeyAndQuoteTheFirstFortyCharacters) {
   text->StartSequence("A", 3);
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  ENGINE->options.trace = false;
+  ENGINE->options->trace = false;
   EXPECT_EQ(out,
             "trace 7 text Bed \"Still warm. I must have slept through th\"\n"
             "trace 7 text string \"Say \\\"hi\\\"\\nto C:\\\\dir, then walk on for a l\"\n"

@@ -108,7 +108,7 @@ TEST(BadDataDeathTest, MissingRequiredComponentIsAFatalCheck) {
                              "Behaviour": {"Script": "NeedsTransform"}})"});
   EXPECT_EXIT(
       {
-        ScriptRegistry::AddTestScript("NeedsTransform", [] { return new NeedsTransform(); });
+        ScriptRegistry::Install({{"NeedsTransform", [] { return new NeedsTransform(); }}});
         TestGame game(tree, "Room");
       },
       ::testing::ExitedWithCode(1),

@@ -8,6 +8,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "platform/Keys.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/SpyScript.h"
 #include "tests/support/TestGame.h"
@@ -40,7 +41,7 @@ class LevelSwitch : public ::testing::Test {
                             "Behaviour": {"Script": "Requester"}})"});
     tree_.AddLevel("Dungeon_A_B", {SpyEntry("SpyD", 1)});
     RegisterSpyScripts();
-    ScriptRegistry::AddTestScript("Requester", [] { return new Requester(); });
+    ScriptRegistry::Install({{"Requester", [] { return new Requester(); }}});
     SpyLog::Take();
   }
   void Start(const std::string& level) {
@@ -106,9 +107,9 @@ TEST_F(LevelSwitch, ResetReloadsTheCurrentLevelFromItsFile) {
 TEST_F(LevelSwitch, JumpKeySwitchesThenResetsAtTheEndOfTheNextFrame) {
   Start("A");
   SpyLog::Take();
-  game_->Key(0x73, true);  // F4 alone
+  game_->Key(keys::kF4, true);  // F4 alone
   game_->RunFrames(1);
-  game_->Key(0x73, false);
+  game_->Key(keys::kF4, false);
   game_->RunFrames(1);  // the release is seen after this frame
   EXPECT_TRUE(SpyLog::Take().empty());
   EXPECT_EQ(CurrentLevelName(), "A");

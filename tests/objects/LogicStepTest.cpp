@@ -44,7 +44,7 @@ class LogicStep : public ::testing::Test {
     tree_.AddLevel("Room", {R"({"Archetype": "X", "Name": "S", "Components": ["Behaviour"],
                                "Behaviour": {"Script": ")" + script + R"("}})"});
     RegisterSpyScripts();
-    ScriptRegistry::AddTestScript("Spawner", [] { return new Spawner(); });
+    ScriptRegistry::Install({{"Spawner", [] { return new Spawner(); }}});
     game_ = std::make_unique<TestGame>(tree_, "Room", frameMs);
   }
   int Updates() { return GetScript<SpyScript>(FindObject("S"))->updates; }

@@ -7,6 +7,7 @@
 #include "physics/BoxCollider.h"
 #include "physics/CircleCollider.h"
 #include "physics/Physics.h"
+#include "scripts/GameTables.h"
 #include "tests/physics/PhysicsTestSupport.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST(BoxPlacement, FollowsTheTransformPositionOnly) {
 }
 
 TEST(ColliderPrototypes, StartAsTheFactoryHoldsThem) {
-  GameObjectFactory factory;
+  GameObjectFactory factory(GameComponentTable());
   auto* box = dynamic_cast<BoxCollider*>(factory.prototypes.at("BoxCollider"));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->ID, ComponentType::BoxCollider);

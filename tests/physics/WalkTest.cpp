@@ -49,7 +49,7 @@ TEST_P(Walk, WallsStopTheWalkerAtTheirFaceNeverInside) {
   tree.AddLevel("Room", {RoomEntry("Walker", 0, 0, 40, 40, true, 1, "", "Walker"),
                          RoomEntry("Wall", 300, 0, 20, 400, true, 0, "", "")});
   RegisterSpyScripts();
-  ScriptRegistry::AddTestScript("Walker", [] { return new Walker(); });
+  ScriptRegistry::Install({{"Walker", [] { return new Walker(); }}});
   TestGame game(tree, "Room", GetParam().frameMs);
   auto* walker = GetScript<Walker>(FindObject("Walker"));
   walker->pushSteps = GetParam().pushSteps;

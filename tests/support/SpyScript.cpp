@@ -24,5 +24,5 @@ void SpyScript::OnCollisionPersist(GameObject* other) { Record("Persist:" + othe
 void SpyScript::OnCollisionExit(GameObject* other) { Record("Exit:" + other->name); }
 
 void RegisterSpyScripts() {
-  ScriptRegistry::AddTestScript("Spy", [] { return new SpyScript(); });
+  ScriptRegistry::Install({{"Spy", [] { return new SpyScript(); }}});
 }

@@ -13,17 +13,20 @@
 #include "physics/Physics.h"
 #include "tests/support/FixtureTree.h"
 
-TestGame::TestGame(const FixtureTree& tree, const std::string& startLevel, int frameMs) {
+TestGame::TestGame(const FixtureTree& tree, const std::string& startLevel, int frameMs,
+                   const GameTables& tables) {
   RunOptions options;
   options.headless = true;
   options.frameMs = frameMs;
   options.startLevel = startLevel;
-  Start(tree, options);
+  Start(tree, options, tables);
 }
 
-TestGame::TestGame(const FixtureTree& tree, const RunOptions& options) { Start(tree, options); }
+TestGame::TestGame(const FixtureTree& tree, const RunOptions& options, const GameTables& tables) {
+  Start(tree, options, tables);
+}
 
-void TestGame::Start(const FixtureTree& tree, const RunOptions& options) {
+void TestGame::Start(const FixtureTree& tree, const RunOptions& options, const GameTables& tables) {
   char cwd[PATH_MAX];
   if (!getcwd(cwd, sizeof cwd)) throw std::runtime_error("getcwd failed");
   previousDir_ = cwd;
@@ -31,7 +34,7 @@ void TestGame::Start(const FixtureTree& tree, const RunOptions& options) {
   // The step accumulators live for the whole program; each test game starts them afresh.
   LOGIC_ACCUMULATOR = 0.0f;
   PHYSICS_ACCUMULATOR = 0.0f;
-  Game::StartUp(options);
+  Game::StartUp(options, tables);
 }
 
 TestGame::~TestGame() {

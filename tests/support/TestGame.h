@@ -4,16 +4,21 @@
 #pragma once
 #include <string>
 
+#include "engine/Game.h"
 #include "engine/RunOptions.h"
 #include "platform/WindowMessage.h"
+#include "scripts/GameTables.h"
 
 class FixtureTree;
 
 class TestGame {
  public:
-  // Starts at startLevel; frameMs is the virtual clock step.
-  TestGame(const FixtureTree& tree, const std::string& startLevel, int frameMs = 16);
-  explicit TestGame(const FixtureTree& tree, const RunOptions& options);
+  // Starts at startLevel; frameMs is the virtual clock step. tables: the game's own
+  // unless a test hands in only what it needs (then the scripts library is not linked).
+  TestGame(const FixtureTree& tree, const std::string& startLevel, int frameMs = 16,
+           const GameTables& tables = QuillmoorTables());
+  TestGame(const FixtureTree& tree, const RunOptions& options,
+           const GameTables& tables = QuillmoorTables());
   ~TestGame();
   TestGame(const TestGame&) = delete;
   TestGame& operator=(const TestGame&) = delete;
@@ -25,6 +30,6 @@ class TestGame {
   void Key(uint16_t key, bool down);
 
  private:
-  void Start(const FixtureTree& tree, const RunOptions& options);
+  void Start(const FixtureTree& tree, const RunOptions& options, const GameTables& tables);
   std::string previousDir_;
 };

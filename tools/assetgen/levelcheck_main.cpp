@@ -12,11 +12,13 @@
 
 #ifdef OSTRELS_WITH_REGISTRY
 #include "logic/ScriptRegistry.h"
+#include "scripts/GameTables.h"
 #endif
 
 int main(int argc, char** argv) {
 #ifdef OSTRELS_WITH_REGISTRY
     const bool haveRegistry = true;
+    ScriptRegistry::Install(GameScriptTable());
 #else
     const bool haveRegistry = false;
 #endif
