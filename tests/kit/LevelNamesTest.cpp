@@ -1,0 +1,73 @@
+// The level names the scripts use against the game's level list: a name typed wrong
+// would make a table row or a room rule silently never match.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "scripts/kit/LevelNames.h"
+
+namespace {
+
+// Levels the scripts already name whose chapter has not built them yet. A chapter that
+// adds one to the level list takes it off here.
+const std::set<std::string> kNotYetBuilt = {
+    "ClassRoom", "ClassRoom_somnel", "School_Floor_2", "VentRoom", "School_Floor_1", "Courtyard",
+    "Library_1", "Library_2", "Library_3", "Library_1_Somnel", "Library_2_Somnel",
+    "Library_2_Somnel_Orig", "Library_3_Somnel", "Library_basement", "Library_Roof",
+    "Library_1_After", "Library_2_After",
+    "Courtyard_After", "School_Floor_1_After", "School_Floor_2_After", "ClassRoom_somnel_After",
+    "ClassRoom_Past", "School_Basement_somnel",
+    "Dungeon_A_B", "Dungeon_D", "Dungeon_Final",
+    "Home_Living_End", "Home_Living_Somnel_End", "Home_Room_End",
+};
+
+// Names the rules test that no level has, nor ever will.
+const std::set<std::string> kNoLevel = {"VentRoom_After"};
+
+std::set<std::string> LevelList() {
+  std::ifstream file("data/Levels/LevelList.json");
+  Json::Value root;
+  Json::CharReaderBuilder reader;
+  std::string errors;
+  EXPECT_TRUE(Json::parseFromStream(reader, file, &root, &errors)) << errors;
+  std::set<std::string> names;
+  for (const Json::Value& entry : root["List"]) names.insert(entry["Name"].asString());
+  return names;
+}
+
+TEST(LevelNames, EveryNameIsALevelOfTheList) {
+  const std::set<std::string> list = LevelList();
+  ASSERT_FALSE(list.empty());
+  for (const char* name : levels::kAll) {
+    if (kNoLevel.count(name)) {
+      EXPECT_EQ(list.count(name), 0u) << name << " is a level now: take it off kNoLevel";
+    } else if (kNotYetBuilt.count(name)) {
+      EXPECT_EQ(list.count(name), 0u)
+          << name << " is in the level list now: take it off kNotYetBuilt in " << __FILE__;
+    } else {
+      EXPECT_EQ(list.count(name), 1u) << name << " is not in data/Levels/LevelList.json";
+    }
+  }
+}
+
+TEST(LevelNames, EveryLevelOfTheListHasItsName) {
+  const std::set<std::string> named(std::begin(levels::kAll), std::end(levels::kAll));
+  for (const std::string& level : LevelList())
+    EXPECT_EQ(named.count(level), 1u) << level << " has no constant in scripts/kit/LevelNames.h";
+}
+
+TEST(LevelNames, NamesAreDistinct) {
+  const std::set<std::string> named(std::begin(levels::kAll), std::end(levels::kAll));
+  EXPECT_EQ(named.size(), std::size(levels::kAll));
+}
+
+TEST(LevelNames, TheTestListsNameOnlyKnownLevels) {
+  const std::set<std::string> named(std::begin(levels::kAll), std::end(levels::kAll));
+  for (const std::string& name : kNotYetBuilt) EXPECT_EQ(named.count(name), 1u) << name;
+  for (const std::string& name : kNoLevel) EXPECT_EQ(named.count(name), 1u) << name;
+}
+
+}  // namespace
