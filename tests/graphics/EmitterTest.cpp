@@ -1,5 +1,5 @@
 // Particle emitters: the order of rand() calls at a spawn, the four spawn shapes, timing,
-// the pool, the particle update and the mended edge cases.
+// the pool, the particle update and its edge cases.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// Sprite reading, animation stepping and the mended handling of unknown animations.
+// Sprite reading, animation stepping and unknown animations.
 #include <gtest/gtest.h>
 
 #include "graphics/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 // Dialogues: once per level load (but again in the dark dream classroom), the release
 // rule with and without the hold, dialogue triggers that fire once and hold the body
-// that walked in, their portraits, the hospital's opening, and the mends for triggers
-// that name no dialogue of their level.
+// that walked in, their portraits, the hospital's opening, and triggers that name no
+// dialogue of their level.
 #include <gtest/gtest.h>
 
 #include "graphics/SpriteRenderer.h"
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, TriggerPortraits,
                                            TriggerPortraitCase{"Home_Living_Somnel", "hidden"},
                                            TriggerPortraitCase{"Home_Room", "CorwinFaceandName"}));
 
-// Mend: an index outside the level's list (here 7 of one dialogue) starts and marks
+// An index outside the level's list (here 7 of one dialogue) starts and marks
 // nothing, says so once, and leaves the player free.
 TEST_F(DialogueRoom, ATriggerNamingNoDialogueOfItsLevelLeavesThePlayerFree) {
   Open("Home_Room", {DialogTrigger("Dialog Trigger_7", 600, 0)});
@@ -189,7 +189,7 @@ TEST_F(DialogueRoom, AnIndexOutsideTheListFromAScriptFreesAFrozenPlayer) {
   EXPECT_FALSE(NarrativeRoom::Hero()->controllable) << "a holding caller releases the player itself";
 }
 
-// Mend: a trigger whose name holds no number does nothing, with one diagnostic at Start.
+// A trigger whose name holds no number does nothing, with one diagnostic at Start.
 TEST_F(DialogueRoom, ATriggerWithoutANumberDoesNothing) {
   room.AddLevel("Home_Room", With(StandardSet(), {DialogTrigger("Dialog Trigger_", 600, 0),
                                                   DialogTrigger("Dialog Trigger", 600, 0)}));

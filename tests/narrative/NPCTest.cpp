@@ -196,8 +196,8 @@ TEST_F(WalkerRoom, ACharacterAtDistanceZeroStandsStillButTurnsToTalk) {
   EXPECT_EQ(Where("npc_0"), glm::vec3(0.0f, 0.0f, 1.0f));
 }
 
-// Mend: the distance is cut from the name with a bounds check and without exceptions;
-// a name without one does nothing, with one diagnostic at Start.
+// The distance is cut from the name with a bounds check and without exceptions; a name
+// without one does nothing, with one diagnostic at Start.
 TEST_F(WalkerRoom, ACharacterWhoseNameHoldsNoDistanceDoesNothing) {
   std::vector<std::string> characters = Character("npcwalker", "npc_side", 0, 0);
   const std::vector<std::string> more = Character("npc_far", "npc_side", 0, 400);

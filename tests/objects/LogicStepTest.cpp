@@ -38,6 +38,17 @@ class Spawner : public Script<Spawner> {
 };
 int Spawner::steps = 0;
 
+// Breaks the pending-slot rule: registers a copy of its Behaviour straight into the
+// logic list from inside the step that walks it.
+class DirectRegistrar : public Script<DirectRegistrar> {
+ public:
+  void Update() override {
+    LOGIC->Register(
+        static_cast<Behaviour*>(owner->GetComponent(ComponentType::Behaviour)->CloneDetached()));
+  }
+  void Start() override {}
+};
+
 class LogicStep : public ::testing::Test {
  protected:
   void StartWith(int frameMs, const std::string& script) {
@@ -45,6 +56,7 @@ class LogicStep : public ::testing::Test {
                                "Behaviour": {"Script": ")" + script + R"("}})"});
     RegisterSpyScripts();
     ScriptRegistry::Install({{"Spawner", [] { return new Spawner(); }}});
+    ScriptRegistry::Install({{"DirectRegistrar", [] { return new DirectRegistrar(); }}});
     game_ = std::make_unique<TestGame>(tree_, "Room", frameMs);
   }
   int Updates() { return GetScript<SpyScript>(FindObject("S"))->updates; }
@@ -90,6 +102,15 @@ TEST_F(LogicStep, APendingBehaviourJoinsAfterTheStep) {
   game_->RunFrames(1);
   EXPECT_EQ(SpyLog::Take(), (std::vector<std::string>{"original step 1", "original step 2",
                                                       "copy step 3"}));
+}
+
+using LogicStepDeathTest = LogicStep;
+
+// The check is on in every build: the game stops at the call that breaks the rule.
+TEST_F(LogicStepDeathTest, RegisteringABehaviourDuringTheStepStopsTheGame) {
+  StartWith(17, "DirectRegistrar");  // one step in the first frame
+  EXPECT_DEATH(game_->RunFrames(1),
+               "Rule broken: scripts made during a step go through PENDING_BEHAVIOUR");
 }
 
 }  // namespace

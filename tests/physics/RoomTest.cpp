@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/StateDump.h"
+#include "logic/ScriptRegistry.h"
 #include "objects/Level_Manager.h"
 #include "physics/Physics.h"
 #include "tests/physics/PhysicsTestSupport.h"
@@ -29,11 +30,21 @@ Lines operator+(Lines a, const Lines& b) {
   return a;
 }
 
+// Breaks the walking rule: empties the physics lists from inside the collision pass
+// that is walking them.
+class ListEmptier : public Script<ListEmptier> {
+ public:
+  void Update() override {}
+  void Start() override {}
+  void OnCollisionEnter(GameObject*) override { PHYSICS->ClearRegistrations(); }
+};
+
 class Room : public ::testing::Test {
  protected:
   void SetUp() override {
     tree_.AddArchetype("thing", R"({"Archetype": "Thing", "Name": "Thing"})");
     RegisterSpyScripts();
+    ScriptRegistry::Install({{"ListEmptier", [] { return new ListEmptier(); }}});
   }
   // Starts in "Room" with 17 ms frames: one physics step per frame for the first 49.
   // The first step's collision pass is skipped, so messages start with Frame() 2.
@@ -273,6 +284,19 @@ TEST(RoomWithoutABox, AMovingBodyWithoutABoxStopsNamingTheObject) {
   for (const char* mention :
        {"GetComponent(tmp.ID) != nullptr", "GameObject", "Boxless", "BoxCollider"})
     EXPECT_NE(r.err.find(mention), std::string::npos) << mention << " in: " << r.err;
+}
+
+using RoomDeathTest = Room;
+
+// The check is on in every build: the game stops at the call that breaks the rule, not
+// later, at a walk over a list that changed under it.
+TEST_F(RoomDeathTest, EmptyingTheListsFromACollisionCallStopsTheGame) {
+  Start({RoomEntry("Runner", -20, 0, 10, 10, true, 1.0f, "", "ListEmptier"),
+         RoomEntry("Zone", 0, 0, 20, 20, false)});
+  Body("Runner").velocity = {600.0f, 0.0f};
+  EXPECT_DEATH(
+      for (int i = 0; i < 10; ++i) Frame(),
+      "Rule broken: the lists cannot be emptied from a collision call");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Library: palettes, the sheet registry, colour specs and the record of what a run produced.
+// Library: palettes, the sheet registry, colour texts and the record of what a run produced.
 #include "Library.h"
 
 #include "Expr.h"

@@ -51,7 +51,7 @@ public:
     const Sheet& GetSheet(const std::string& ref, const Line& at);
     void AddSheet(const std::string& file, std::unique_ptr<Sheet> sheet, const Line& at);
     const Sheet* GetSheetIfAny(const std::string& bareName) const;
-    // Colour spec: "#rrggbb[aa]" or a palette name, optionally ":-0.3" (shade) and "@0.5" (alpha).
+    // Colour text: "#rrggbb[aa]" or a palette name, optionally ":-0.3" (shade) and "@0.5" (alpha).
     Rgba Colour(const std::string& spec, const Colours& colours, const Line& at) const;
 
     // Results of the run.

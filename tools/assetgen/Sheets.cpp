@@ -64,7 +64,7 @@ void ApplyCellOps(Library& lib, Image& cell, const Line& l, const Colours& colou
     }
     if (std::find(l.words.begin(), l.words.end(), "flip") != l.words.end()) cell = cell.FlippedX();
     if (l.Has("replace")) {
-        // replace=from>to,from>to with colour specs
+        // replace=from>to,from>to with colour texts
         std::string text = l.Str("replace", "");
         size_t start = 0;
         while (start < text.size()) {
