@@ -28,6 +28,7 @@
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/Clone_Visible_Base.h"
 #include "scripts/player/PlayerBehaviour.h"
+#include "scripts/rooms/ending/Ending.h"
 #include "scripts/rooms/hospital/Hospital.h"
 #include "scripts/rooms/hospital/HospitalEnding.h"
 #include "scripts/rooms/school/Clue.h"
@@ -87,6 +88,7 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"CloneVisibleBase", Make<Clone_Visible_Base>},
       {"NPCBehavior", Make<NPC>},
       {"CreditsMenu", Make<Credits>},
+      {"Ending", Make<Ending>},
   };
   return table;
 }

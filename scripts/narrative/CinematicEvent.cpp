@@ -31,6 +31,12 @@ const CinematicEvent::Row* CinematicEvent::RowFor(const std::string& levelName) 
        {"Player", "Teacher", "Wall_extra", "Front Door", "LevelTransitor", "Dialogue Trigger_0"},
        &CinematicEvent::ClassRoomExtras, &CinematicEvent::TriggerClassRoom, true, nullptr,
        &CinematicEvent::ClassRoomAtRest, &CinematicEvent::SceneClassRoom},
+      {"Home_Room_End", {"Player"}, nullptr, nullptr, false, &CinematicEvent::HoldBarsWeeks, nullptr,
+       &CinematicEvent::SceneHomeRoomEnd},
+      {"Home_Living_End", {"Player"}, nullptr, nullptr, false, nullptr, nullptr,
+       &CinematicEvent::SceneHomeLivingEnd},
+      {"Home_Living_Somnel_End", {"Player"}, nullptr, nullptr, false, &CinematicEvent::HoldBarsEyes, nullptr,
+       &CinematicEvent::SceneHomeLivingSomnelEnd},
   };
   for (const Row& row : kRows)
     if (levelName == row.level) return &row;

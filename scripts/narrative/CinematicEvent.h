@@ -102,6 +102,17 @@ class CinematicEvent : public Script<CinematicEvent> {
   void TeacherWalk(int direction);
   void SetDoorAndBarrier(bool solid);
 
+  // The ending at home (CinematicHome.cpp). Props there are looked up when used, each
+  // missing one reported once.
+  GameObject* Prop(const char* name, const char* without);
+  bool HoldBarsWeeks();
+  void SceneHomeRoomEnd();
+  void SceneHomeLivingEnd();
+  bool HoldBarsEyes();
+  void SceneHomeLivingSomnelEnd();
+  bool lineShown = false;        // "Home_Room_End": "scene 0" has been shown
+  bool secondLineShown = false;  // "Home_Room_End": "scene 1" has been shown
+
   bool castComplete = false;  // every partner the row needs was found at Start
   DiagnoseOnce once_;
 };

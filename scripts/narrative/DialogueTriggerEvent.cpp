@@ -1,6 +1,7 @@
 // DialogueTriggerEvent: music, the hospital's opening dialogue and the title card.
 #include "scripts/narrative/DialogueTriggerEvent.h"
 
+#include "engine/Trace.h"
 #include "logic/Behaviour.h"
 #include "logic/BaseEvent.h"
 #include "objects/Level_Manager.h"
@@ -35,6 +36,8 @@ void DialogueTriggerEvent::Update() {
     if (delayTimer >= kDelay) {
       done = true;
       if (levelName == kHospital) {
+        // The same line the event manager prints for the events it runs.
+        Trace("event", "title");
         if (auto* title = GetScript<BaseEvent>(FindObject("title"))) title->RunEvent();
       }
     }
