@@ -3,6 +3,7 @@
 #include "scripts/player/PlayerBehaviour.h"
 
 #include <cstdio>
+#include <json/value.h>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -18,63 +19,71 @@
 #include "physics/BoxCollider.h"
 #include "physics/Physics.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
+#include "scripts/kit/Partner.h"
 #include "sound/SoundComponent.h"
 #include "sound/SoundSystem.h"
 
 namespace {
 
-// A level-name test: the name contains one of `contains` or equals one of `equals`.
-struct NameRule {
-  std::vector<const char*> contains;
-  std::vector<const char*> equals;
-  // Names containing one of these never match (checked only when the rule would).
-  std::vector<const char*> unless = {};
-
-  bool Matches(const std::string& level) const {
-    bool hit = false;
-    for (const char* part : contains) hit = hit || level.find(part) != std::string::npos;
-    for (const char* whole : equals) hit = hit || level == whole;
-    for (const char* part : unless) hit = hit && level.find(part) == std::string::npos;
-    return hit;
-  }
-};
+using R = LevelRule;
 
 // Rooms where the clone key does nothing (room scripts may allow it later).
-const NameRule kNoClone = {{"Home", "ClassRoom", "School_Floor_2"},
-                           {"Courtyard_After", "School_Floor_1_After", "VentRoom_After",
-                            "School_Basement_somnel"}};
+const LevelRule kNoClone = {
+    R::Contains("Home"), R::Contains("ClassRoom"), R::Contains("School_Floor_2"),
+    R::OneOf({levels::kCourtyardAfter, levels::kSchoolFloor1After, levels::kVentRoomAfter,
+              levels::kSchoolBasementSomnel})};
 
 // Rooms of the waking world walk on "Footsteps.wav"; dreams on "SomnelFootsteps.wav".
-const NameRule kWakingSteps = {{"Home"}, {"ClassRoom", "Library_1", "Library_2", "Library_3"}};
+const LevelRule kWakingSteps = {
+    R::Contains("Home"),
+    R::OneOf({levels::kClassRoom, levels::kLibrary1, levels::kLibrary2, levels::kLibrary3})};
+
+// The morning class's music starts with its scene, not with the room.
+const LevelRule kMusicFromTheScene = R::Exact(levels::kClassRoom);
 
 struct MusicRow {
-  NameRule rule;
+  LevelRule rule;
   const char* music;
   bool chime;  // "awake chime.wav" twice, at once, before the music
 };
 
 // The first matching row picks the room's music; the last matches everything.
 const MusicRow kMusic[] = {
-    {{{}, {"Home_Living_Somnel", "Courtyard_After", "School_Floor_1_After",
-           "School_Floor_2_After", "ClassRoom_somnel_After", "School_Basement_somnel"}},
+    {R::OneOf({levels::kHomeLivingSomnel, levels::kCourtyardAfter, levels::kSchoolFloor1After,
+               levels::kSchoolFloor2After, levels::kClassRoomSomnelAfter,
+               levels::kSchoolBasementSomnel}),
      "FinalSomnel.wav", false},
-    {{{}, {"Home_Living_Somnel_End"}}, "Happy ending.wav", false},
-    {{{"Home"}, {}}, "Home BGM BEST.wav", false},
-    {{{}, {"ClassRoom"}}, "School Ambience.wav", true},
-    {{{"_Somnel"}, {}}, "Somnel BGM 1.wav", false},
-    {{{"Library"}, {}, {"Library_basement", "Roof"}}, "Library1.wav", false},
-    {{{""}, {}}, "Somnel BGM 1.wav", false},
+    {R::Exact(levels::kHomeLivingSomnelEnd), "Happy ending.wav", false},
+    {R::Contains("Home"), "Home BGM BEST.wav", false},
+    {R::Exact(levels::kClassRoom), "School Ambience.wav", true},
+    {R::Contains("_Somnel"), "Somnel BGM 1.wav", false},
+    // The library's basement and roof keep the dream's music.
+    {{R::Contains(levels::kLibraryBasement), R::Contains("Roof")}, "Somnel BGM 1.wav", false},
+    {R::Contains("Library"), "Library1.wav", false},
+    {R::Every(), "Somnel BGM 1.wav", false},
 };
 
 // Rooms with a door that opens as the hero leaves, and its still picture when closed.
 struct DoorRow {
-  const char* level;
+  LevelRule rule;
   const char* door;
+  // Written to standard output as the door opens (the dream classroom's door says
+  // "here"; intended output, kept as it is).
+  const char* says;
 };
 const DoorRow kDoors[] = {
-    {"ClassRoom_somnel", "Classroom_Door_Left"},
-    {"School_Floor_2_After", "Right Door"},
+    {R::Exact(levels::kClassRoomSomnel), "Classroom_Door_Left", "here"},
+    {R::Exact(levels::kSchoolFloor2After), "Right Door", nullptr},
 };
+const DoorRow* RoomDoorRow() {
+  for (const DoorRow& row : kDoors)
+    if (row.rule.Matches(CurrentLevelName())) return &row;
+  return nullptr;
+}
+
 constexpr const char* kDoorClosed = "Classroom_Somnel_FrontDoor";
 constexpr const char* kDoorOpening = "door_open_s";
 
@@ -105,7 +114,7 @@ std::string PlayerBehaviour::MusicOf(const std::string& level, bool& chime) {
   return "";
 }
 
-bool PlayerBehaviour::IsCloneCopy() const { return owner && owner->name == "Player_Clone"; }
+bool PlayerBehaviour::IsCloneCopy() const { return cast::IsClone(owner); }
 Transform* PlayerBehaviour::OwnTransform() const { return owner->GetComponent<Transform>(); }
 SpriteRenderer* PlayerBehaviour::OwnSprite() const { return owner->GetComponent<SpriteRenderer>(); }
 RigidBody* PlayerBehaviour::OwnBody() const { return owner->GetComponent<RigidBody>(); }
@@ -114,12 +123,7 @@ SoundComponent* PlayerBehaviour::OwnSound() const { return owner->GetComponent<S
 
 GameObject* PlayerBehaviour::Partner(GameObject*& cache, const char* name, bool report,
                                      const char* use) {
-  if (!cache) cache = FindObject(name);
-  if (!cache && report && reportedMissing_.insert(name).second) {
-    std::printf("PlayerBehaviour: no object \"%s\" in level \"%s\"; %s\n", name,
-                CurrentLevelName().c_str(), use);
-  }
-  return cache;
+  return FindPartner(cache, name, reported_, kUnit, report ? use : nullptr);
 }
 
 SpriteRenderer* PlayerBehaviour::PartnerSprite(GameObject*& cache, const char* name, bool report,
@@ -132,18 +136,17 @@ LevelTransitor* PlayerBehaviour::Transitor(bool report, const char* use) {
   GameObject* object = Partner(levelTransitor, "LevelTransitor", report, use);
   if (!object) return nullptr;
   auto* script = GetScript<LevelTransitor>(object);
-  if (!script && report && reportedMissing_.insert("LevelTransition script").second) {
-    std::printf("PlayerBehaviour: \"LevelTransitor\" in level \"%s\" has no LevelTransition "
-                "script; %s\n",
-                CurrentLevelName().c_str(), use);
+  if (!script && report) {
+    reported_.Report("LevelTransition script", kUnit, "",
+                     "\"LevelTransitor\" in level \"%s\" has no LevelTransition script; %s",
+                     CurrentLevelName().c_str(), use);
   }
   return script;
 }
 
 GameObject* PlayerBehaviour::RoomDoor() {
-  for (const DoorRow& row : kDoors)
-    if (CurrentLevelName() == row.level) return FindObject(row.door);
-  return nullptr;
+  const DoorRow* row = RoomDoorRow();
+  return row ? FindObject(row->door) : nullptr;
 }
 
 
@@ -229,7 +232,7 @@ void PlayerBehaviour::Start() {
   const std::string& level = CurrentLevelName();
   cloneAllowed = CloneAllowedIn(level);
   footstepSound = FootstepsIn(level);
-  if (level != "ClassRoom") ChooseLevelMusic();
+  if (!kMusicFromTheScene.Matches(level)) ChooseLevelMusic();
 }
 
 void PlayerBehaviour::Update() {
@@ -246,7 +249,7 @@ void PlayerBehaviour::Update() {
     returningFromPause = true;
     // The return from the menu must not fade.
     if (LevelTransitor* fade = Transitor(true, "the pause needs no fade")) fade->skipLevelStart = true;
-    RequestLevel("PauseMenu");
+    RequestLevel(levels::kPauseMenu);
   }
   if (!controllable || !inputArmed) return;
   if (controllingPlayer && movementEnabled) MovePlayer();
@@ -373,7 +376,7 @@ void PlayerBehaviour::OnCollisionEnter(GameObject* other) {
     picture->play = true;
     picture->loop = false;
     picture->frameTime = 0.1f;
-    if (CurrentLevelName() == "ClassRoom_somnel") std::printf("here\n");
+    if (const char* says = RoomDoorRow()->says) std::printf("%s\n", says);
   }
 }
 
@@ -394,7 +397,7 @@ void PlayerBehaviour::OnLevelStart() {
   // Arrows held while entering do nothing until one is released.
   inputArmed = false;
   OwnSprite()->play = false;
-  if (CurrentLevelName() != "ClassRoom") ChooseLevelMusic();
+  if (!kMusicFromTheScene.Matches(CurrentLevelName())) ChooseLevelMusic();
 }
 
 void PlayerBehaviour::OnLevelEnd() {

@@ -6,9 +6,9 @@
 #pragma once
 #include <cstdint>
 #include <glm/vec3.hpp>
-#include <set>
 #include <string>
 
+#include "engine/Diagnostic.h"
 #include "logic/MonoBehaviour.h"
 #include "platform/Keys.h"
 
@@ -114,5 +114,6 @@ class PlayerBehaviour : public Script<PlayerBehaviour> {
   // The room's door opening or closed picture, for the rooms that have one.
   static GameObject* RoomDoor();
 
-  std::set<std::string> reportedMissing_;  // partners already reported
+  static constexpr const char* kUnit = "PlayerBehaviour";
+  DiagnoseOnce reported_;  // partners reported missing in this level
 };

@@ -14,6 +14,7 @@
 #include "physics/BoxCollider.h"
 #include "physics/Physics.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
 #include "sound/SoundComponent.h"
 
 void PlayerBehaviour::SetCloneDepth(float z) {
@@ -80,7 +81,7 @@ void PlayerBehaviour::SpawnClone() {
   const glm::vec2 here(me->position.x, me->position.y);
   if (!clone) {
     // Made once per level and kept: later spawns show the same object again.
-    clone = CreateObject("Player_Clone");
+    clone = CreateObject(cast::kClone);
     CopyComponentsTo(clone);
     RigidBody* body = clone->GetComponent<RigidBody>();
     body->position = here;

@@ -7,7 +7,7 @@
 #include "physics/RigidBody.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 #include "sound/SoundComponent.h"
 
 namespace {

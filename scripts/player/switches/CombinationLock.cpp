@@ -6,7 +6,7 @@
 #include "objects/GameObject.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/switches/FloorSwitch.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 #include "sound/SoundComponent.h"
 
 void CombinationLock::SetUp(std::vector<std::vector<int>> stageSwitches, int counters,

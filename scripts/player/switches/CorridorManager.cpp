@@ -5,7 +5,7 @@
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 #include "sound/SoundComponent.h"
 
 void CorridorManager::Start() {

@@ -2,7 +2,7 @@
 #include "scripts/player/switches/CorridorSwitch.h"
 
 #include "scripts/player/switches/CombinationLock.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 
 namespace {
 constexpr const char* kLock = "Door";

@@ -6,7 +6,7 @@
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"
 #include "physics/RigidBody.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 #include "scripts/rooms/school/School_Data.h"
 #include "sound/SoundComponent.h"
 

@@ -5,7 +5,7 @@
 #include "objects/Level_Manager.h"
 #include "scripts/narrative/TextData.h"
 #include "scripts/narrative/TextManager.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 
 void ExitorPreventor::OnCollisionEnter(GameObject* other) {
   if (!other || other->name != "Player") return;

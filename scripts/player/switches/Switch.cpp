@@ -7,7 +7,7 @@
 #include "objects/GameObject.h"
 #include "scripts/player/switches/Classroom_MoveShelf.h"
 #include "scripts/player/switches/CombinationLock.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 
 namespace {
 constexpr const char* kLock = "FinalRoom Door";

@@ -7,7 +7,7 @@
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
 #include "scripts/player/PlayerBehaviour.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 #include "scripts/player/switches/VentManager.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 #include "scripts/player/switches/VentManager.h"
 #include "sound/SoundComponent.h"
 

@@ -8,7 +8,7 @@
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 #include "scripts/rooms/school/School_Data.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "objects/Transform.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 #include "scripts/rooms/school/School_Data.h"
 #include "sound/SoundComponent.h"
 

@@ -6,7 +6,7 @@
 #include "objects/GameObject.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
-#include "scripts/player/switches/Partner.h"
+#include "scripts/kit/Partner.h"
 
 namespace {
 constexpr const char* kUnit = "VentRoom_Events";
