@@ -11,7 +11,7 @@
 class MonoBehaviour;
 
 struct ScriptRow {
-  const char* name;
+  std::string name;
   std::function<MonoBehaviour*()> make;
 };
 

@@ -1,5 +1,6 @@
-// In-process runs of the game's own home levels (a HomeTree copy): start-up headless on
-// the virtual clock, lookups of the home scripts, and the hero put where a test needs him.
+// Lookups for the home tests, which run the game's own home levels (a HomeTree copy) in
+// the room harness: the home scripts, the home record's progress, the table lines of the
+// current level, and the hero put where a test needs him.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 #include "scripts/rooms/home/Home_Data.h"
 #include "tests/support/HomeTree.h"
 #include "tests/support/MenuTree.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace home {
 
@@ -27,7 +28,7 @@ using keys::kF3;
 
 template <class T>
 T* ScriptOf(const std::string& object) {
-  return GetScript<T>(FindObject(object));
+  return TestRoom::Script<T>(object);
 }
 
 inline SpriteRenderer* Sprite(const std::string& object) {
@@ -48,18 +49,6 @@ inline std::string Line(const std::string& key) {
 }
 
 // Puts the hero (body and picture) at (x, y) of the current level.
-inline void PlaceHero(float x, float y) {
-  GameObject* hero = FindObject("Player");
-  Transform* t = hero->GetComponent<Transform>();
-  t->position.x = x;
-  t->position.y = y;
-  hero->GetComponent<RigidBody>()->position = {x, y};
-}
-
-// Switches level at the end of the next frame, as a script's request does.
-inline void GoTo(TestGame& game, const std::string& level) {
-  RequestLevel(level);
-  game.RunFrames(1);
-}
+inline void PlaceHero(float x, float y) { TestRoom::Place("Player", x, y); }
 
 }  // namespace home

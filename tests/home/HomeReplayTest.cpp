@@ -78,11 +78,11 @@ TEST(HomeReplay, TheMorningFromTheSplashScreenToTheFrontDoor) {
   const Json::Value& d = p.dump;
   EXPECT_EQ(d["level"].asString(), "Home_Living");
   EXPECT_EQ(d["systems"]["sound"]["music"].asString(), "Home BGM BEST.wav");
-  EXPECT_EQ(DumpField(d, "Home_Data", "progress").asInt(), 3);
-  EXPECT_EQ(DumpComponent(d, "Player", "SpriteRenderer")["name"].asString(), "player_front");
-  EXPECT_TRUE(DumpComponent(d, "Exit Home_Trigger", "RigidBody")["ghost"].asBool());
-  EXPECT_TRUE(DumpField(d, "Exit Home_Event", "done").asBool());
-  EXPECT_EQ(DumpComponent(d, "LevelTransitor", "SpriteRenderer")["color"]["A"].asFloat(), 255.0f);
+  EXPECT_EQ(dump::Field(d, "Home_Data", "progress").asInt(), 3);
+  EXPECT_EQ(dump::Component(d, "Player", "SpriteRenderer")["name"].asString(), "player_front");
+  EXPECT_TRUE(dump::Component(d, "Exit Home_Trigger", "RigidBody")["ghost"].asBool());
+  EXPECT_TRUE(dump::Field(d, "Exit Home_Event", "done").asBool());
+  EXPECT_EQ(dump::Component(d, "LevelTransitor", "SpriteRenderer")["color"]["A"].asFloat(), 255.0f);
 }
 
 TEST(HomeReplay, TheEveningFromF3ToTheDreamLivingRoomsFrontDoor) {
@@ -106,8 +106,8 @@ TEST(HomeReplay, TheEveningFromF3ToTheDreamLivingRoomsFrontDoor) {
   EXPECT_EQ(d["level"].asString(), "Home_Living_Somnel");
   EXPECT_EQ(d["previous"].asString(), "Home_Living_After");
   EXPECT_EQ(d["systems"]["sound"]["music"].asString(), "FinalSomnel.wav");
-  EXPECT_FALSE(DumpField(d, "Home_Manager", "pending").asBool());
-  EXPECT_EQ(DumpComponent(d, "Player", "SpriteRenderer")["name"].asString(), "player_front");
+  EXPECT_FALSE(dump::Field(d, "Home_Manager", "pending").asBool());
+  EXPECT_EQ(dump::Component(d, "Player", "SpriteRenderer")["name"].asString(), "player_front");
 }
 
 }  // namespace

@@ -24,14 +24,15 @@ using namespace home;
 
 class HomeRooms : public ::testing::Test {
  protected:
-  HomeTree tree_;
+  TestRoom room_{std::make_unique<HomeTree>()};
+  HomeTree& tree_ = static_cast<HomeTree&>(room_.Tree());
 };
 
 TEST_F(HomeRooms, AStartStraightIntoTheBedroomSkipsTheWakeUp) {
   // The first collision pass after a start is skipped, so the touch the scene waits for
   // is never reported before its first step: the hero is simply there.
-  TestGame game(tree_, "Home_Room");
-  game.RunFrames(3);
+  TestRoom& game = room_.Start("Home_Room");
+  game.Frames(3);
   Cutscene* scene = ScriptOf<Cutscene>("WakeUp_Cutscene");
   ASSERT_NE(scene, nullptr);
   EXPECT_FALSE(scene->started);
@@ -43,10 +44,10 @@ TEST_F(HomeRooms, AStartStraightIntoTheBedroomSkipsTheWakeUp) {
 }
 
 TEST_F(HomeRooms, FromTheMenuTheWakeUpPlaysAndHandsOverWhenTheBlurEnds) {
-  TestGame game(tree_, "Menu");
-  game.RunFrames(2);
-  GoTo(game, "Home_Room");
-  game.RunFrames(1);  // the room's first physics step reports the touch
+  TestRoom& game = room_.Start("Menu");
+  game.Frames(2);
+  game.GoTo("Home_Room");
+  game.Frames(1);  // the room's first physics step reports the touch
   Cutscene* scene = ScriptOf<Cutscene>("WakeUp_Cutscene");
   EXPECT_TRUE(scene->started);
   EXPECT_TRUE(scene->done) << "a second touch cannot start it again";
@@ -59,7 +60,7 @@ TEST_F(HomeRooms, FromTheMenuTheWakeUpPlaysAndHandsOverWhenTheBlurEnds) {
   // Dialogue "A" read to its end while the blur still runs: the hero stays hidden and
   // frozen until it has cleared.
   for (int line = 0; line < 3; ++line) {
-    game.RunFrames(20);
+    game.Frames(20);
     Tap(game, kX);  // completes the line being typed
     Tap(game, kX);  // next line, or the end
   }
@@ -67,7 +68,7 @@ TEST_F(HomeRooms, FromTheMenuTheWakeUpPlaysAndHandsOverWhenTheBlurEnds) {
   ASSERT_TRUE(Sprite("wakeupblur")->play) << "the reading took less than the blur";
   EXPECT_FALSE(Sprite("Player")->visible);
   EXPECT_FALSE(Hero()->controllable);
-  game.RunFrames(130);
+  game.Frames(130);
   EXPECT_FALSE(Sprite("wakeupblur")->play);
   EXPECT_TRUE(Sprite("Player")->visible);
   EXPECT_FALSE(Sprite("wakeupanimation")->visible);
@@ -86,8 +87,8 @@ struct MorningStep {
 };
 
 TEST_F(HomeRooms, TheMorningRoutineHappensOnlyInItsOrder) {
-  TestGame game(tree_, "Home_Room");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Room");
+  game.Frames(2);
   const MorningStep steps[] = {
       {"Clothes", "Clothes", 0, false, true, true},   // wash up first: nothing changes
       {"Sink", "Sink", 1, false, true, false},
@@ -123,8 +124,8 @@ struct DoorCase {
 };
 
 TEST_F(HomeRooms, TheFrontDoorOpensForTheDressedHeroAndThenStaysQuiet) {
-  TestGame game(tree_, "Home_Living");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Living");
+  game.Frames(2);
   const DoorCase cases[] = {
       {0, true, false, 0},
       {1, true, false, 1},
@@ -149,28 +150,28 @@ TEST_F(HomeRooms, TheFrontDoorOpensForTheDressedHeroAndThenStaysQuiet) {
 }
 
 TEST_F(HomeRooms, TheCountFollowsTheHeroFromRoomToRoomAndDressesHim) {
-  TestGame game(tree_, "Home_Room");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Room");
+  game.Frames(2);
   Home_Data::Find()->progress = Home_Data::kDressed;
-  GoTo(game, "Home_Living");
+  game.GoTo("Home_Living");
   EXPECT_EQ(Progress(), 2);
   EXPECT_EQ(Sprite("Player")->GetName(), "player_side");
   EXPECT_FALSE(Hero()->cloneAllowed);
 
   Home_Data::Find()->progress = Home_Data::kMayLeave;
-  GoTo(game, "PauseMenu");  // no record there: the count is kept
-  GoTo(game, "Home_Living");
+  game.GoTo("PauseMenu");  // no record there: the count is kept
+  game.GoTo("Home_Living");
   EXPECT_EQ(Progress(), 3);
-  GoTo(game, "Home_Room");
+  game.GoTo("Home_Room");
   EXPECT_EQ(Progress(), 3);
 }
 
 TEST_F(HomeRooms, AfterTheF3ResetTheEveningStartsFromNothing) {
-  TestGame game(tree_, "Home_Living");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Living");
+  game.Frames(2);
   Home_Data::Find()->progress = Home_Data::kMayLeave;
   Tap(game, kF3);
-  game.RunFrames(2);
+  game.Frames(2);
   ASSERT_EQ(CurrentLevelName(), "Home_Living_After");
   EXPECT_EQ(LEVELMANAGER->PreviousLevelName(), "");
   EXPECT_EQ(Progress(), 0);
@@ -181,20 +182,20 @@ TEST_F(HomeRooms, AfterTheF3ResetTheEveningStartsFromNothing) {
 }
 
 TEST_F(HomeRooms, TheArrivalLineShowsAtEachEntryButNotOnComingBackFromThePause) {
-  TestGame game(tree_, "Home_Living_Somnel");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Living_Somnel");
+  game.Frames(2);
   const std::string arrival = FindObject("Home_Manager")->FindComponent<TextData>()->text;
   EXPECT_EQ(FindTextManager()->currentText, arrival);
   FindTextManager()->Close();
   Hero()->SetControllable(true);
 
-  GoTo(game, "PauseMenu");
-  GoTo(game, "Home_Living_Somnel");
-  game.RunFrames(2);
+  game.GoTo("PauseMenu");
+  game.GoTo("Home_Living_Somnel");
+  game.Frames(2);
   EXPECT_FALSE(FindTextManager()->active);
 
-  GoTo(game, "Home_Living_After");
-  game.RunFrames(1);
+  game.GoTo("Home_Living_After");
+  game.Frames(1);
   EXPECT_TRUE(FindTextManager()->active) << "entered from another room";
 }
 
@@ -203,13 +204,14 @@ TEST_F(HomeRooms, TheArrivalLineShowsAtEachEntryButNotOnComingBackFromThePause) 
 // 1.5 s within a frame and a step, where frame-time counting made 500 fps wait 12 s.
 class TvTiming : public ::testing::TestWithParam<int> {
  protected:
-  HomeTree tree_;
+  TestRoom room_{std::make_unique<HomeTree>()};
+  HomeTree& tree_ = static_cast<HomeTree&>(room_.Tree());
 };
 
 TEST_P(TvTiming, DozesOffAfterOneAndAHalfSecondsAndDreamsAfterThree) {
   const int frameMs = GetParam();
-  TestGame game(tree_, "Home_Living_After", frameMs);
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Living_After", frameMs);
+  game.Frames(2);
   FindTextManager()->Close();
   TV_event* tv = ScriptOf<TV_event>("TV_Event");
   tv->RunEvent();
@@ -220,7 +222,7 @@ TEST_P(TvTiming, DozesOffAfterOneAndAHalfSecondsAndDreamsAfterThree) {
 
   int ms = 0, asleepAt = -1, dreamAt = -1;
   while (ms < 10000 && dreamAt < 0) {
-    game.RunFrames(1);
+    game.Frames(1);
     ms += frameMs;
     if (asleepAt < 0 && Sprite("SleepAnim") && Sprite("SleepAnim")->play) asleepAt = ms;
     if (CurrentLevelName() == "Home_Living_Somnel") dreamAt = ms;
@@ -233,15 +235,15 @@ TEST_P(TvTiming, DozesOffAfterOneAndAHalfSecondsAndDreamsAfterThree) {
 INSTANTIATE_TEST_SUITE_P(FrameRates, TvTiming, ::testing::Values(2, 16, 50));
 
 TEST_F(HomeRooms, TheTelevisionKeepsTheHeroStillUntilHeDreams) {
-  TestGame game(tree_, "Home_Living_After");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Living_After");
+  game.Frames(2);
   FindTextManager()->Close();
   Hero()->SetControllable(false);  // as the interaction does before running the event
   ScriptOf<TV_event>("TV_Event")->RunEvent();
   Tap(game, kX);  // completes the chatter
   Tap(game, kX);  // closes it, and the box hands control back
   EXPECT_FALSE(FindTextManager()->active);
-  game.RunFrames(1);
+  game.Frames(1);
   EXPECT_FALSE(Hero()->controllable);
   EXPECT_EQ(CurrentLevelName(), "Home_Living_After");
 }
@@ -254,18 +256,18 @@ TEST_F(HomeRooms, TheClockTicksOnceASecondNearItAndForgetsTheHeroWhenHeLeaves) {
   options.trace = true;
   testing::internal::CaptureStdout();
   {
-    TestGame game(tree_, options);
-    game.RunFrames(2);
+    TestRoom& game = room_.Start(options);
+    game.Frames(2);
     PlaceHero(-440.0f, 150.0f);  // under the clock
-    game.RunFrames(200);          // 3.2 s
+    game.Frames(200);          // 3.2 s
     Room_Clock* clock = ScriptOf<Room_Clock>("Clock_Area");
     EXPECT_TRUE(clock->playerNear);
-    GoTo(game, "Home_Room");  // contacts are forgotten without exit messages
-    GoTo(game, "Home_Living");
+    game.GoTo("Home_Room");  // contacts are forgotten without exit messages
+    game.GoTo("Home_Living");
     EXPECT_FALSE(clock->playerNear);
     EXPECT_EQ(clock->timer, 0.0f);
     PlaceHero(600.0f, -300.0f);  // far from it
-    game.RunFrames(200);
+    game.Frames(200);
     EXPECT_FALSE(clock->playerNear);
   }
   const std::string out = testing::internal::GetCapturedStdout();
@@ -284,8 +286,8 @@ struct TurnCase {
 };
 
 TEST_F(HomeRooms, LeavingThroughATopOrBottomExitKeepsThePyjamas) {
-  TestGame game(tree_, "Home_Room");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Room");
+  game.Frames(2);
   const TurnCase cases[] = {
       {"player_front_sleepwear", "player_back_sleepwear", 50.0f},
       {"player_back_sleepwear", "player_front_sleepwear", -50.0f},
@@ -306,13 +308,13 @@ TEST_F(HomeRooms, ClosingALineDoesNotOpenItAgainWhereTheHeroStands) {
   // He wakes inside the bed's area. The release that closes its line is seen by every
   // poll of its frame; the text box comes after the areas in the room file, so the area
   // has already looked (and found the box open) by then.
-  TestGame game(tree_, "Home_Room");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Room");
+  game.Frames(2);
   Tap(game, kX);
   ASSERT_EQ(FindTextManager()->currentText, Line("Bed"));
-  game.RunFrames(70);
+  game.Frames(70);
   Tap(game, kX);
-  game.RunFrames(3);
+  game.Frames(3);
   EXPECT_FALSE(FindTextManager()->active);
   EXPECT_TRUE(Hero()->controllable);
 }
@@ -359,8 +361,8 @@ TEST(CutsceneTable, OnlyTheFourClassmatesKeysAreCounted) {
 }
 
 TEST_F(HomeRooms, StartComicInARoomWithoutAComicChangesNothing) {
-  TestGame game(tree_, "Home_Room");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Room");
+  game.Frames(2);
   StartComic();
   EXPECT_TRUE(Hero()->controllable);
   EXPECT_TRUE(Sprite("Player")->visible);

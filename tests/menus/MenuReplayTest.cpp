@@ -121,11 +121,11 @@ TEST_F(MenuReplay, QuitThenNoOrEscapeClosesTheConfirmation) {
     }
     Json::Value dump = tree_.Dump();
     EXPECT_EQ(dump["frame"].asInt(), 60) << close;
-    EXPECT_FALSE(DumpField(dump, "Menu_Button", "confirmOpen").asBool()) << close;
-    EXPECT_EQ(DumpField(dump, "Menu_Button", "selection").asInt(), 1) << close;
-    EXPECT_FALSE(DumpComponent(dump, "Comfirmation_Box", "SpriteRenderer")["visible"].asBool()) << close;
-    EXPECT_FALSE(DumpComponent(dump, "Yes_Button", "TextRenderer")["visible"].asBool()) << close;
-    EXPECT_DOUBLE_EQ(DumpComponent(dump, "Menu_Button", "Transform")["position"]["x"].asDouble(), -88.0);
+    EXPECT_FALSE(dump::Field(dump, "Menu_Button", "confirmOpen").asBool()) << close;
+    EXPECT_EQ(dump::Field(dump, "Menu_Button", "selection").asInt(), 1) << close;
+    EXPECT_FALSE(dump::Component(dump, "Comfirmation_Box", "SpriteRenderer")["visible"].asBool()) << close;
+    EXPECT_FALSE(dump::Component(dump, "Yes_Button", "TextRenderer")["visible"].asBool()) << close;
+    EXPECT_DOUBLE_EQ(dump::Component(dump, "Menu_Button", "Transform")["position"]["x"].asDouble(), -88.0);
   }
 }
 

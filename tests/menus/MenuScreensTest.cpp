@@ -23,7 +23,7 @@
 #include "scripts/menus/OptionMenu.h"
 #include "sound/SoundSystem.h"
 #include "tests/support/MenuTree.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -41,13 +41,14 @@ T& ScriptOn(const char* name) {
 
 class MenuScreens : public ::testing::Test {
  protected:
-  MenuTree tree_;
+  TestRoom room_{std::make_unique<MenuTree>()};
+  MenuTree& tree_ = static_cast<MenuTree&>(room_.Tree());
 };
 
 TEST_F(MenuScreens, TheCursorIsLaidOutWhenTheLevelStartsBeforeItsScripts) {
   // A start-up, like the ending's reset, runs OnLevelStart before Start.
-  TestGame game(tree_, "Menu");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Menu");
+  game.Frames(2);
   MenuButton& cursor = ScriptOn<MenuButton>("Menu_Button");
   EXPECT_TRUE(cursor.isMenu);
   EXPECT_EQ(cursor.returnLevel, "");
@@ -67,12 +68,12 @@ TEST_F(MenuScreens, TheCursorIsLaidOutWhenTheLevelStartsBeforeItsScripts) {
 }
 
 TEST_F(MenuScreens, TheCursorBlinksThreeTenthsShownAndOneTenthHidden) {
-  TestGame game(tree_, "Menu");
+  TestRoom& game = room_.Start("Menu");
   // 60 logic steps per second on 16 ms frames: now and then a frame runs no step, so the
   // bounds allow a frame either way. 0.3 s shown is 18 steps, 0.1 s hidden 6.
   std::vector<float> alphas;
   for (int i = 0; i < 40; ++i) {
-    game.RunFrames(1);
+    game.Frames(1);
     alphas.push_back(TextOf("Menu_Button").color.a);
   }
   EXPECT_EQ(alphas[5], 255.0f);
@@ -85,8 +86,8 @@ TEST_F(MenuScreens, TheCursorBlinksThreeTenthsShownAndOneTenthHidden) {
 }
 
 TEST_F(MenuScreens, OptionsStepTheVolumesAndShowThemOnTheBars) {
-  TestGame game(tree_, "Menu");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Menu");
+  game.Frames(2);
   Tap(game, kDown);
   Tap(game, kDown);
   Tap(game, kSpace);
@@ -130,8 +131,8 @@ TEST_F(MenuScreens, OptionsStepTheVolumesAndShowThemOnTheBars) {
 }
 
 TEST_F(MenuScreens, OptionsReadTheRealSettingsAtEveryEntry) {
-  TestGame game(tree_, "Menu");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Menu");
+  game.Frames(2);
   SOUND->MusicVolumeUp();  // 0.5: two bars
   Tap(game, kDown);
   Tap(game, kDown);
@@ -181,8 +182,8 @@ TEST_F(MenuScreens, OptionsReadTheRealSettingsAtEveryEntry) {
 
 TEST_F(MenuScreens, OptionsStartedFirstKeepTheirFileLayout) {
   // Started directly, the level starts before its scripts and there is no previous level.
-  TestGame game(tree_, "OptionMenu_somnel");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("OptionMenu_somnel");
+  game.Frames(2);
   OptionMenu& options = ScriptOn<OptionMenu>("Options_BG");
   EXPECT_FLOAT_EQ(options.topPosition.x, -165.0f);
   EXPECT_NEAR(options.topPosition.y, 79.7f, 1e-4);
@@ -202,8 +203,8 @@ TEST_F(MenuScreens, HowToPlayTurnsItsPagesAndReopensOnPageOne) {
     const char* two;
   };
   for (const Case& c : {Case{"Menu", "HowToPlay", "HowToPlayPage1", "HowToPlayPage2"}}) {
-    TestGame game(tree_, c.start);
-    game.RunFrames(2);
+    TestRoom& game = room_.Start(c.start);
+    game.Frames(2);
     Tap(game, kDown);
     Tap(game, kSpace);
     ASSERT_EQ(CurrentLevelName(), c.screen);
@@ -230,8 +231,8 @@ TEST_F(MenuScreens, HowToPlayTurnsItsPagesAndReopensOnPageOne) {
 }
 
 TEST_F(MenuScreens, TheDreamPagesTurnBetweenTheirOwnPictures) {
-  TestGame game(tree_, "HowToPlay_somnel");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("HowToPlay_somnel");
+  game.Frames(2);
   Tap(game, kRight);
   EXPECT_EQ(SpriteOf("HowToPlay_BG").GetName(), "page2");
   Tap(game, kLeft);
@@ -258,14 +259,14 @@ void ExpectPainted(const Painted& expected, const char* when) {
     EXPECT_FLOAT_EQ(TextOf(text).color.r, expected.ink) << when << " " << text;
 }
 
-void Pause(TestGame& game) {
+void Pause(TestRoom& game) {
   Tap(game, kLeft);  // arms the hero's input
   Tap(game, kEscape);
 }
 
 TEST_F(MenuScreens, PauseOpensFromAWakingRoomAndResumesIntoIt) {
-  TestGame game(tree_, "Home_Living");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Living");
+  game.Frames(2);
   Pause(game);
   ASSERT_EQ(CurrentLevelName(), "PauseMenu");
   MenuButton& cursor = ScriptOn<MenuButton>("Menu_Button");
@@ -296,14 +297,14 @@ TEST_F(MenuScreens, PauseOpensFromAWakingRoomAndResumesIntoIt) {
 }
 
 TEST_F(MenuScreens, PauseFromADreamRoomIsDreamColouredAndOpensTheDreamScreens) {
-  TestGame game(tree_, "Home_Living");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Home_Living");
+  game.Frames(2);
   Pause(game);
   ASSERT_EQ(CurrentLevelName(), "PauseMenu");
   Tap(game, kSpace);  // Resume
   ASSERT_EQ(CurrentLevelName(), "Home_Living");
   RequestLevel("Courtyard");
-  game.RunFrames(1);
+  game.Frames(1);
   ASSERT_EQ(CurrentLevelName(), "Courtyard");
   Pause(game);
   ASSERT_EQ(CurrentLevelName(), "PauseMenu");
@@ -336,8 +337,8 @@ TEST_F(MenuScreens, PauseFromADreamRoomIsDreamColouredAndOpensTheDreamScreens) {
 }
 
 TEST_F(MenuScreens, PauseStartedWithoutAPreviousLevelNeitherCrashesNorLeaves) {
-  TestGame game(tree_, "PauseMenu");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("PauseMenu");
+  game.Frames(2);
   MenuButton& cursor = ScriptOn<MenuButton>("Menu_Button");
   EXPECT_EQ(cursor.returnLevel, "");
   // No previous level counts as a waking one: painted in the normal scheme.
@@ -365,7 +366,7 @@ TEST_F(MenuScreens, TheCreditsNameEveryFontPackageWithItsHolderAndLicence) {
       packages.push_back((*it)[1].str());
   ASSERT_FALSE(packages.empty());
   for (const char* level : {"Credits_c", "Credits_Somnel_c"}) {
-    TestGame game(tree_, level);
+    TestRoom& game = room_.Start(level);
     std::string shown;
     for (GameObject* object : LEVELMANAGER->currentLevel->objects)
       if (auto* t = object->FindComponent<TextRenderer>()) shown += t->text + "\n";

@@ -17,7 +17,7 @@
 #include "sound/SoundSystem.h"
 #include "tests/support/MenuTree.h"
 #include "tests/support/FixtureTree.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ class OlderMenus : public ::testing::Test {
     for (const char* empty : {"Menu", "HowToPlay", "Home_Room", "Library_1"})
       tree_.AddLevel(empty, {ScriptEntry("Nothing", "", 1)});
   }
-  FixtureTree tree_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
 };
 
 template <class T>
@@ -79,8 +80,8 @@ std::vector<bool> Selected() {
 }
 
 TEST_F(OlderMenus, MainMenuStepsTheMusicOnEveryPressAndClampsTheHighlight) {
-  TestGame game(tree_, "OldTitle");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("OldTitle");
+  game.Frames(2);
   MainMenu& menu = ScriptOn<MainMenu>("Director");
   EXPECT_EQ(SOUND->currentMusicName, "Somnel BGM 1.wav");
   EXPECT_EQ(Selected(), (std::vector<bool>{true, false, false}));
@@ -113,37 +114,37 @@ TEST_F(OlderMenus, MainMenuStepsTheMusicOnEveryPressAndClampsTheHighlight) {
 }
 
 TEST_F(OlderMenus, MainMenuItemsOpenTheirLevels) {
-  TestGame game(tree_, "OldTitle");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("OldTitle");
+  game.Frames(2);
   Tap(game, kDown);
-  game.RunFrames(2);  // the highlight follows at the next step
+  game.Frames(2);  // the highlight follows at the next step
   Tap(game, kSpace);
   EXPECT_EQ(CurrentLevelName(), "HowToPlay");
 }
 
 TEST_F(OlderMenus, PauseMenuResumesIntoTheGameLevelAndYesRestartsAtTheMenu) {
-  TestGame game(tree_, "Library_1");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("Library_1");
+  game.Frames(2);
   RequestLevel("OldPause");
-  game.RunFrames(2);
+  game.Frames(2);
   PauseMenu& pause = ScriptOn<PauseMenu>("Director");
   // How to play and back keeps the return level.
   Tap(game, kDown);
-  game.RunFrames(2);
+  game.Frames(2);
   Tap(game, kSpace);
   ASSERT_EQ(CurrentLevelName(), "HowToPlay");
   EXPECT_EQ(pause.returnLevel, "Library_1");
   RequestLevel("OldPause");
-  game.RunFrames(2);
+  game.Frames(2);
   Tap(game, kEscape);
   EXPECT_EQ(CurrentLevelName(), "Library_1");
   EXPECT_EQ(pause.index, 1);
 
   RequestLevel("OldPause");
-  game.RunFrames(2);
+  game.Frames(2);
   Tap(game, kDown);
   Tap(game, kDown);
-  game.RunFrames(2);
+  game.Frames(2);
   Tap(game, kSpace);
   ASSERT_TRUE(pause.confirmOpen);
   Tap(game, kSpace);  // Yes: the whole game is rebuilt at the menu
@@ -154,8 +155,8 @@ TEST_F(OlderMenus, PauseMenuResumesIntoTheGameLevelAndYesRestartsAtTheMenu) {
 }
 
 TEST_F(OlderMenus, SelectorMovesBetweenItsThreeRowsAndChooses) {
-  TestGame game(tree_, "OldCursor");
-  game.RunFrames(2);
+  TestRoom& game = room_.Start("OldCursor");
+  game.Frames(2);
   Selector& selector = ScriptOn<Selector>("Cursor");
   Transform& T = *FindObject("Cursor")->GetComponent<Transform>();
   Tap(game, kUp);  // at the top row already

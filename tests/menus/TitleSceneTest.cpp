@@ -11,7 +11,7 @@
 #include "scripts/menus/MenuSteps.h"
 #include "scripts/menus/NewMainMenu.h"
 #include "tests/support/MenuTree.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ Transform& PlaceOf(const char* name) { return *FindObject(name)->GetComponent<Tr
 
 // Runs frames until done() holds; the number of frames run, or -1 past limit.
 template <class Done>
-int RunUntil(TestGame& game, int limit, Done done) {
+int RunUntil(TestRoom& game, int limit, Done done) {
   for (int i = 1; i <= limit; ++i) {
-    game.RunFrames(1);
+    game.Frames(1);
     if (done()) return i;
   }
   return -1;
@@ -31,11 +31,12 @@ int RunUntil(TestGame& game, int limit, Done done) {
 
 class TitleScene : public ::testing::Test {
  protected:
-  MenuTree tree_;
+  TestRoom room_{std::make_unique<MenuTree>()};
+  MenuTree& tree_ = static_cast<MenuTree&>(room_.Tree());
 };
 
 TEST_F(TitleScene, FlashesSwapTheSchemesEveryNineSeconds) {
-  TestGame game(tree_, "Menu");
+  TestRoom& game = room_.Start("Menu");
   NewMainMenu& director = *GetScript<NewMainMenu>(FindObject("Menu_Background"));
   SpriteRenderer& flash = SpriteOf("Flash");
   // 7.5 s of 1/60 s steps on 16 ms frames: about 469 frames.
@@ -69,15 +70,15 @@ TEST_F(TitleScene, FlashesSwapTheSchemesEveryNineSeconds) {
 }
 
 TEST_F(TitleScene, TheTwoPairsOfFeetWalkInTurns) {
-  TestGame game(tree_, "Menu");
+  TestRoom& game = room_.Start("Menu");
   MenuSteps& one = *GetScript<MenuSteps>(FindObject("Left_Foot"));
   MenuSteps& two = *GetScript<MenuSteps>(FindObject("Left_Foot_2"));
-  game.RunFrames(2);
+  game.Frames(2);
   EXPECT_TRUE(one.running);
   EXPECT_FALSE(two.running);
   // 1.2 s: the left foot moves up (hidden); 0.5 s later it shows.
   ASSERT_GT(RunUntil(game, 100, [&] { return one.showPhase; }), 0);
-  game.RunFrames(3);
+  game.Frames(3);
   EXPECT_FLOAT_EQ(PlaceOf("Left_Foot").position.y, -380.0f);
   EXPECT_FALSE(SpriteOf("Left_Foot").visible);
   ASSERT_GT(RunUntil(game, 100, [&] { return SpriteOf("Left_Foot").visible; }), 0);
@@ -87,14 +88,14 @@ TEST_F(TitleScene, TheTwoPairsOfFeetWalkInTurns) {
   ASSERT_GT(handOver, 0);
   EXPECT_FALSE(one.running);
   EXPECT_EQ(one.stepCount, 0);
-  game.RunFrames(2);
+  game.Frames(2);
   EXPECT_FLOAT_EQ(PlaceOf("Left_Foot").position.x, 330.0f);
   EXPECT_FLOAT_EQ(PlaceOf("Right_Foot").position.y, -430.0f);
   EXPECT_FLOAT_EQ(PlaceOf("Right_Foot").rotation, 0.0f);
   // Pair 2 walks its six steps and hands back.
   ASSERT_GT(RunUntil(game, 2000, [&] { return one.running; }), 0);
   EXPECT_FALSE(two.running);
-  game.RunFrames(2);
+  game.Frames(2);
   EXPECT_FLOAT_EQ(PlaceOf("Left_Foot_2").position.x, -880.0f);
   EXPECT_FLOAT_EQ(PlaceOf("Left_Foot_2").rotation, 270.0f);
 }

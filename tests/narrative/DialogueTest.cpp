@@ -36,7 +36,7 @@ class DialogueRoom : public ::testing::Test {
   void ReadThrough() {
     for (int guard = 0; guard < 10 && NarrativeRoom::Text()->active; ++guard) {
       room.FinishTyping();
-      room.StepWithRelease();
+      room.ReleaseX();
     }
   }
   bool HeroScriptOn() { return FindObject("Player")->GetComponent<Behaviour>()->active; }

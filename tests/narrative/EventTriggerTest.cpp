@@ -7,6 +7,7 @@
 #include "scripts/narrative/Cutscene.h"
 #include "scripts/narrative/EventTrigger.h"
 #include "tests/narrative/NarrativeRoom.h"
+#include "tests/support/TraceLines.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class AreaRoom : public ::testing::Test {
   }
   void Close() {
     room.FinishTyping();
-    room.StepWithRelease();
+    room.ReleaseX();
   }
   NarrativeRoom room;
 };
@@ -110,12 +111,12 @@ TEST_F(AreaRoom, XDoesNothingWhileABoxIsOpenOrThePlayerIsNotControllable) {
   TextManager* text = NarrativeRoom::Text();
   text->ShowString("Something else.");
   room.Step(2);
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_EQ(text->currentText, "Something else.");
   EXPECT_FALSE(bed->fired);
   text->Close();
   NarrativeRoom::Hero()->SetControllable(false);
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_FALSE(bed->fired);
   EXPECT_FALSE(text->active);
 }
@@ -168,12 +169,14 @@ TEST_F(AreaRoom, AnInteractionWithAnEventRunsItAndNeverShowsTheTableLine) {
   Go(-600, 0);
   room.PressX();
   ENGINE->options->trace = true;
+  const std::string frame = std::to_string(ENGINE->frame);
   testing::internal::CaptureStdout();
   room.Step();
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
   ENGINE->options->trace = false;
-  EXPECT_EQ(out, "trace " + std::to_string(ENGINE->frame) + " event Sink\n");
+  // The frame takes the key's release, then the area runs its event.
+  EXPECT_EQ(TraceOnly(out), "trace " + frame + " key 0x58 up\ntrace " + frame + " event Sink\n");
   auto* sink = NarrativeRoom::ScriptOf<CountingEvent>("Sink_Event");
   EXPECT_EQ(sink->runs, 1);
   TextManager* text = NarrativeRoom::Text();
@@ -248,7 +251,7 @@ TEST_P(RightBody, OnlyTheControlledBodyInsideFires) {
   if (c.cloneIn) area->OnCollisionEnter(&clone);
   EXPECT_EQ(area->occupants, c.occupants);
   NarrativeRoom::Hero()->controllingPlayer = c.heroControlled;
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_EQ(area->fired, c.fires);
   TextManager* text = NarrativeRoom::Text();
   EXPECT_EQ(text->active, c.fires);

@@ -62,7 +62,7 @@ class WalkerRoom : public ::testing::Test {
     NarrativeRoom::Place("Player", x, y);
     auto* area = NarrativeRoom::ScriptOf<EventTrigger>(name + "_Interaction");
     area->OnCollisionEnter(FindObject("Player"));
-    room.StepWithRelease();
+    room.ReleaseX();
   }
   NarrativeRoom room;
 };
@@ -155,7 +155,7 @@ TEST_P(FacingTheHero, ATalkedToCharacterStopsFacesTheHeroAndWalksOnAfterwards) {
   EXPECT_EQ(FindObject("npc3_350")->GetComponent<RigidBody>()->velocity, glm::vec2(0.0f));
 
   room.FinishTyping();
-  room.StepWithRelease();
+  room.ReleaseX();
   ASSERT_FALSE(text->active);
   room.Step();
   EXPECT_EQ(npc->state, NPC::kWalking);
@@ -189,7 +189,7 @@ TEST_F(WalkerRoom, ACharacterAtDistanceZeroStandsStillButTurnsToTalk) {
   room.Step();
   EXPECT_EQ(Sprite("npc_0")->GetName(), "npc_side");
   room.FinishTyping();
-  room.StepWithRelease();
+  room.ReleaseX();
   room.Step(30);
   EXPECT_EQ(npc->state, NPC::kWalking);
   EXPECT_EQ(Sprite("npc_0")->GetName(), "npc_front") << "back to its own view";

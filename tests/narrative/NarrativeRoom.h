@@ -1,8 +1,8 @@
 // Fixture rooms for the narrative tests: the data of tests/fixtures/narrative (a hero, a
 // camera, areas, walkers, the clue marker, and the classroom of the replay) with the
 // game's own text box archetypes, in a temporary tree; other levels are written per test
-// from the standard set plus their own objects. The in-process game is stepped one logic step at a time, as a frame of exactly
-// 1/60 s would, with the X key pressed and released between steps.
+// from the standard set plus their own objects. The game runs in the room harness, one
+// real frame of exactly one 1/60 s step at a time, with X pressed through the platform.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,22 +12,17 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/InputSys.h"
-#include "engine/Message.h"
 #include "logic/BaseEvent.h"
 #include "logic/Behaviour.h"
-#include "logic/LogicSystem.h"
-#include "logic/ScriptRegistry.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
-#include "physics/Physics.h"
 #include "physics/RigidBody.h"
 #include "platform/Keys.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "tests/support/FixtureTree.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace narrative {
 
@@ -46,11 +41,6 @@ class CountingEvent : public Script<CountingEvent, BaseEvent> {
   void Dump(Json::Value& fields) const override { fields["runs"] = runs; }
   int runs = 0;
 };
-
-inline void RegisterTestScripts() {
-  if (!ScriptRegistry::IsRegistered("TestEvent"))
-    ScriptRegistry::Install({{"TestEvent", [] { return new CountingEvent(); }}});
-}
 
 // One level object entry, as level files write it.
 inline std::string Entry(const std::string& archetype, const std::string& name,
@@ -101,76 +91,48 @@ inline std::vector<std::string> With(std::vector<std::string> a, const std::vect
   return a;
 }
 
-class NarrativeRoom {
+// The narrative fixture tree: tests/fixtures/narrative with the game's own text box,
+// prompt and portrait archetypes and short generated sounds.
+inline std::unique_ptr<FixtureTree> NarrativeTree() {
+  namespace fs = std::filesystem;
+  std::unique_ptr<FixtureTree> tree = TestRoom::Fixture("narrative");
+  for (const char* file : {"TextManager.json", "XPrompt.json", "TextSprite.json"}) {
+    fs::copy_file(fs::path(OSTRELS_SOURCE_DIR) / "data/Archetypes" / file,
+                  tree->Path(std::string("data/Archetypes/") + file),
+                  fs::copy_options::overwrite_existing);
+  }
+  FixtureTree::Tone blip{0.3, 660.0, 8000, 1, 0, 0.3};
+  for (const char* name : {"Footsteps.wav", "ClueFound1.wav", "Somnel BGM 1.wav",
+                           "Hospital BGM.wav", "Home BGM BEST.wav", "School Ambience.wav"})
+    tree->AddSound(name, blip);
+  return tree;
+}
+
+// The room harness on the narrative tree, with the lookups and the X presses these tests
+// share. Steps are real frames of exactly one 1/60 s step.
+class NarrativeRoom : public TestRoom {
  public:
-  NarrativeRoom() {
-    namespace fs = std::filesystem;
-    const fs::path source = fs::path(OSTRELS_SOURCE_DIR) / "tests/fixtures/narrative/data";
-    fs::copy(source, tree_.Path("data"),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    // The game's own text box, prompt and portrait.
-    for (const char* file : {"TextManager.json", "XPrompt.json", "TextSprite.json"}) {
-      fs::copy_file(fs::path(OSTRELS_SOURCE_DIR) / "data/Archetypes" / file,
-                    tree_.Path(std::string("data/Archetypes/") + file),
-                    fs::copy_options::overwrite_existing);
-    }
-    FixtureTree::Tone blip{0.3, 660.0, 8000, 1, 0, 0.3};
-    for (const char* name : {"Footsteps.wav", "ClueFound1.wav", "Somnel BGM 1.wav",
-                             "Hospital BGM.wav", "Home BGM BEST.wav", "School Ambience.wav"})
-      tree_.AddSound(name, blip);
+  NarrativeRoom() : TestRoom(NarrativeTree()) {
+    AddScript("TestEvent", [] { return new CountingEvent(); });
   }
 
-  FixtureTree& Tree() { return tree_; }
-  std::string Root() const { return tree_.Root(); }
   void AddLevel(const std::string& name, const std::vector<std::string>& entries) {
-    tree_.AddLevel(name, entries);
+    Tree().AddLevel(name, entries);
   }
+  void Step(int n = 1) { Steps(n); }
 
-  // Starts the game in process at level.
-  void Start(const std::string& level) {
-    RegisterTestScripts();
-    game_ = std::make_unique<TestGame>(tree_, level);
-  }
-  void Stop() { game_.reset(); }
-  TestGame& Game() { return *game_; }
-
-  // One frame of exactly one physics and one logic step: last frame's key releases are
-  // cleared first, as InputSys does at the top of every frame; a requested level change
-  // is carried out at its end.
-  void Step(int n = 1) {
-    for (int i = 0; i < n; ++i) {
-      ++ENGINE->frame;
-      INPUTSYS->Update(kFixedStep);
-      PHYSICS->Update(kFixedStep);
-      LOGIC->Update(kFixedStep);
-      if (LEVELMANAGER->levelRequested) {
-        PHYSICS->ClearContacts();
-        LEVELMANAGER->SwitchLevel();
-      }
-    }
-  }
-  void Key(uint16_t key, bool down) {
-    InputMessage message(down, key);
-    INPUTSYS->SendMessage(&message);
-  }
   // X goes down before a step (in which the scripts that poll it arm the press) and comes
   // up before the next one, in which they see the release.
   void PressX() {
-    Key(kX, true);
-    Step();
-    Key(kX, false);
+    Down(keys::kKeyX);
+    Steps(1);
+    Up(keys::kKeyX);
   }
-
-  // One step in which the release of X is visible (and nothing before or after it): the
-  // box sees it only if it polls X in that step.
-  void StepWithRelease() {
-    ++ENGINE->frame;
-    INPUTSYS->Update(kFixedStep);
-    INPUTSYS->keyDown[kX] = false;
-    INPUTSYS->keyLatched[kX] = true;
-    PHYSICS->Update(kFixedStep);
-    LOGIC->Update(kFixedStep);
-    INPUTSYS->keyLatched[kX] = false;
+  // X held for one step, in which whoever polls it arms the press, and released: the
+  // release is seen in the step after, the second of the two.
+  void ReleaseX() {
+    PressX();
+    Steps(1);
   }
   // Steps until the box has typed its whole line.
   void FinishTyping() {
@@ -178,24 +140,12 @@ class NarrativeRoom {
     Step(2);
   }
 
-  static GameObject* Object(const std::string& name) { return FindObject(name); }
   template <class T>
   static T* ScriptOf(const std::string& name) {
-    return GetScript<T>(FindObject(name));
+    return Script<T>(name);
   }
   static TextManager* Text() { return ScriptOf<TextManager>("Text Manager"); }
   static PlayerBehaviour* Hero() { return ScriptOf<PlayerBehaviour>("Player"); }
-  static void Place(const std::string& name, float x, float y) {
-    GameObject* object = FindObject(name);
-    Transform* t = object->GetComponent<Transform>();
-    t->position.x = x;
-    t->position.y = y;
-    if (auto* body = object->FindComponent<RigidBody>()) body->position = {x, y};
-  }
-
- private:
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
 };
 
 }  // namespace narrative

@@ -6,6 +6,7 @@
 #include "graphics/SpriteRenderer.h"
 #include "graphics/TextRenderer.h"
 #include "tests/narrative/NarrativeRoom.h"
+#include "tests/support/TraceLines.h"
 
 namespace {
 
@@ -52,11 +53,11 @@ TEST_F(TextBoxRoom, ALineTypesOneCharacterPerStepThenXCompletesItAndXClosesIt) {
   EXPECT_FALSE(NarrativeRoom::Hero()->controllable);
   room.Step(5);
   EXPECT_EQ(Typed()->text, line.substr(0, 5));
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_EQ(Typed()->text, line);
   EXPECT_TRUE(text->pendingText.empty());
   EXPECT_TRUE(text->active);
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_FALSE(text->active);
   EXPECT_FALSE(BoxSprite()->visible || Typed()->visible || Prompt()->visible || Portrait()->visible);
   EXPECT_EQ(text->currentText, "");
@@ -64,32 +65,39 @@ TEST_F(TextBoxRoom, ALineTypesOneCharacterPerStepThenXCompletesItAndXClosesIt) {
 }
 
 // X is not accepted in the first step after a show: the release that started an
-// interaction must not also act on its box.
+// interaction must not also act on its box. X goes down before step downStep after the
+// show (0: before the show, as the interaction's own press is) and comes up a step later.
+// The box polls X from the second step on, so a press held only through the first step
+// is not seen either.
 TEST_F(TextBoxRoom, XIsIgnoredInTheFirstStepAfterEveryShow) {
   struct Case {
-    int releaseStep;  // the step after the show in which X's release is seen
+    int downStep;
     bool completes;
   };
-  const Case cases[] = {{1, false}, {2, true}, {3, true}};
+  const Case cases[] = {{0, false}, {1, false}, {2, true}};
   Open("Home_Room");
   TextManager* text = NarrativeRoom::Text();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.releaseStep);
+    SCOPED_TRACE(c.downStep);
     text->Close();
+    if (c.downStep == 0) room.PressX();
     text->ShowText("Bed");
-    room.Step(c.releaseStep - 1);
-    room.StepWithRelease();
+    if (c.downStep > 0) {
+      room.Step(c.downStep - 1);
+      room.PressX();
+    }
+    room.Step();  // the release is seen here, in step downStep + 1
     EXPECT_EQ(text->pendingText.empty(), c.completes);
     EXPECT_EQ(Typed()->text.size(), c.completes ? text->currentText.size()
-                                                : static_cast<size_t>(c.releaseStep));
+                                                : static_cast<size_t>(c.downStep + 1));
   }
   // Re-showing inside a sequence re-arms the wait as well.
   text->Close();
   text->StartSequence("A", 3);
   room.FinishTyping();
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_EQ(text->currentText, text->lineTable.at("A 1"));
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_FALSE(text->pendingText.empty()) << "the first step after the advance ignores X";
 }
 
@@ -121,7 +129,7 @@ TEST_F(TextBoxRoom, SequencesShowOneLinePerXAndLeaveThePlayerFrozenAtTheirEnd) {
       EXPECT_EQ(text->currentText, text->lineTable.at(std::string(c.key) + " " + std::to_string(i)));
       EXPECT_TRUE(text->active && text->inSequence);
       room.FinishTyping();
-      room.StepWithRelease();
+      room.ReleaseX();
     }
     EXPECT_FALSE(text->active);
     EXPECT_FALSE(text->inSequence);
@@ -162,7 +170,7 @@ TEST_P(SequencePortraits, EachLineShowsItsSpeaker) {
   if (*c.first) text->SetPortrait(c.first);
   for (size_t i = 0; i < c.after.size(); ++i) {
     room.FinishTyping();
-    room.StepWithRelease();
+    room.ReleaseX();
     SCOPED_TRACE(i + 1);
     if (c.after[i] == "hidden") {
       EXPECT_FALSE(Portrait()->visible);
@@ -172,7 +180,7 @@ TEST_P(SequencePortraits, EachLineShowsItsSpeaker) {
     }
   }
   room.FinishTyping();
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_FALSE(text->active);
   EXPECT_EQ(Portrait()->GetName(), TextManager::kDefaultPortrait) << "closing resets the portrait";
 }
@@ -213,7 +221,7 @@ TEST_F(TextBoxRoom, AnEmptyStringOpensAnEmptyBoxThatXCloses) {
   EXPECT_TRUE(BoxSprite()->visible);
   EXPECT_FALSE(NarrativeRoom::Hero()->controllable);
   room.Step(2);
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_FALSE(text->active);
   EXPECT_FALSE(BoxSprite()->visible);
   EXPECT_TRUE(NarrativeRoom::Hero()->controllable);
@@ -237,7 +245,7 @@ TEST_F(TextBoxRoom, ACameraTourKeepsTheBoxFromGivingControlBack) {
   GetScript<Camera>(FindObject("Camera"))->holdAndReturn = true;
   text->ShowString("Look.");
   room.FinishTyping();
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_FALSE(text->active);
   EXPECT_FALSE(NarrativeRoom::Hero()->controllable);
 }
@@ -251,7 +259,7 @@ TEST_F(TextBoxRoom, WithoutACameraNoTourHolds) {
   EXPECT_EQ(text->camera, nullptr);
   text->ShowString("Look.");
   room.FinishTyping();
-  room.StepWithRelease();
+  room.ReleaseX();
   EXPECT_FALSE(text->active);
   EXPECT_TRUE(NarrativeRoom::Hero()->controllable);
 }
@@ -269,7 +277,7 @@ TEST_F(TextBoxRoom, TraceLinesNameTheKeyAndQuoteTheFirstFortyCharacters) {
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
   ENGINE->options->trace = false;
-  EXPECT_EQ(out,
+  EXPECT_EQ(TraceOnly(out),
             "trace 7 text Bed \"Still warm. I must have slept through th\"\n"
             "trace 7 text string \"Say \\\"hi\\\"\\nto C:\\\\dir, then walk on for a l\"\n"
             "trace 7 text A 0 \"Morning already? My head is full of fog.\"\n");

@@ -163,7 +163,7 @@ TEST_F(SchoolRoom, AResetStartsTheRecordAfresh) {
   EXPECT_EQ(RecordOn("School_Data")->clueStage, 2);
   EXPECT_EQ(LEVELMANAGER->PreviousLevelName(), "School_Floor_1");
   ENGINE->resetPending = true;
-  ASSERT_TRUE(room.Game().RunFrames(1));
+  ASSERT_TRUE(room.Frames(1));
   EXPECT_EQ(CurrentLevelName(), "School_Floor_2");
   EXPECT_EQ(LEVELMANAGER->PreviousLevelName(), "");
   EXPECT_EQ(RecordOn("School_Data")->clueStage, 0);

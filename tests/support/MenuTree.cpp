@@ -1,13 +1,7 @@
 // Building the menu test tree.
 #include "tests/support/MenuTree.h"
 
-#include <json/reader.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "tests/support/TestGame.h"
 
 namespace fs = std::filesystem;
 
@@ -26,8 +20,6 @@ void LinkInto(const fs::path& target, const fs::path& link) {
   fs::create_directory_symlink(target, link, ec);
   if (ec) fs::create_symlink(target, link);
 }
-
-const Json::Value kNull;
 
 }  // namespace
 
@@ -78,41 +70,4 @@ GameResult MenuTree::Run(const std::string& replay, int frames, const std::strin
   return GameProcess::Run(args);
 }
 
-Json::Value MenuTree::Dump() const {
-  std::ifstream in(Path("dump.json"));
-  Json::Value v;
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  Json::parseFromStream(builder, in, &v, &errors);
-  return v;
-}
-
-const Json::Value& DumpObject(const Json::Value& dump, const std::string& name) {
-  for (const Json::Value& object : dump["objects"])
-    if (object["name"].asString() == name) return object;
-  return kNull;
-}
-
-const Json::Value& DumpComponent(const Json::Value& dump, const std::string& name, const std::string& type) {
-  for (const Json::Value& c : DumpObject(dump, name)["components"])
-    if (c["type"].asString() == type) return c;
-  return kNull;
-}
-
-const Json::Value& DumpField(const Json::Value& dump, const std::string& name, const std::string& field) {
-  return DumpComponent(dump, name, "Behaviour")["fields"][field];
-}
-
-void Tap(TestGame& game, uint16_t key) {
-  game.Key(key, true);
-  game.RunFrames(3);
-  game.Key(key, false);
-  game.RunFrames(2);
-}
-
-std::vector<std::string> Matching(const std::vector<std::string>& lines, const std::string& part) {
-  std::vector<std::string> found;
-  for (const std::string& line : lines)
-    if (line.find(part) != std::string::npos) found.push_back(line);
-  return found;
-}
+Json::Value MenuTree::Dump() const { return dump::Read(Path("dump.json")); }

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Dump.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
-
-class TestGame;
+#include "tests/support/TestRoom.h"
+#include "tests/support/TraceLines.h"
 
 class MenuTree : public FixtureTree {
  public:
@@ -27,13 +28,5 @@ class MenuTree : public FixtureTree {
   Json::Value Dump() const;
 };
 
-// Lookups in a state dump: the object named name, its first component of type, and a
-// script field.
-const Json::Value& DumpObject(const Json::Value& dump, const std::string& name);
-const Json::Value& DumpComponent(const Json::Value& dump, const std::string& name, const std::string& type);
-const Json::Value& DumpField(const Json::Value& dump, const std::string& name, const std::string& field);
-
-// In-process key taps: down for three frames, then up and two frames more.
-void Tap(TestGame& game, uint16_t key);
-// The trace lines containing part.
-std::vector<std::string> Matching(const std::vector<std::string>& lines, const std::string& part);
+// A menu key press: held three frames, then two frames more.
+inline void Tap(TestRoom& room, uint16_t key) { room.Tap(key, 3, 2); }
