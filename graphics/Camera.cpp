@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <json/value.h>
 
 #include "engine/Diagnostic.h"
 #include "graphics/SpriteRenderer.h"

@@ -3,8 +3,6 @@
 // fonts) and the two draw lists, drawn each frame through the camera and the screen
 // projections.
 #pragma once
-#include <json/value.h>
-
 #include <array>
 #include <glm/mat4x4.hpp>
 #include <map>
@@ -16,6 +14,10 @@
 #include "engine/System.h"
 #include "graphics/GraphicsResources.h"
 #include "graphics/RenderDevice.h"
+
+namespace Json {
+class Value;
+}
 
 class DrawableObject;
 class NullDevice;

@@ -1,6 +1,8 @@
 // The depth pass: movers' feet against occluders' feet, by room.
 #include "graphics/RenderManager.h"
 
+#include <json/value.h>
+
 #include "graphics/Graphics.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"

@@ -2,9 +2,13 @@
 // component and is driven by the LogicSystem: Start once, Update every 1/60 s step while
 // its Behaviour is active, and the collision and level notifications.
 #pragma once
-#include <json/value.h>
 
 class GameObject;
+// Only references to it cross these signatures; a unit that reads or fills values
+// includes <json/value.h> itself.
+namespace Json {
+class Value;
+}
 
 class MonoBehaviour {
  public:

@@ -2,13 +2,16 @@
 // owner's level was left) and a type id. Components are made by copying the factory's
 // prototypes; Clone() also registers the copy with the system that serves it.
 #pragma once
-#include <json/value.h>
-
 #include <string>
 
 #include "objects/ComponentType.h"
 
 class GameObject;
+// Only references to it cross these signatures; a unit that reads or fills values
+// includes <json/value.h> itself.
+namespace Json {
+class Value;
+}
 
 class Component {
  public:

@@ -3,14 +3,16 @@
 // builds objects by copying prototypes (which registers each copy with its system) and
 // letting each copy read its settings.
 #pragma once
-#include <json/value.h>
-
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/System.h"
+
+namespace Json {
+class Value;
+}
 
 class Component;
 class GameObject;

@@ -2,12 +2,14 @@
 // the name lookups scripts find each other with. Objects come from the level file's
 // entries layered over the shared archetypes (read once, the first time any level loads).
 #pragma once
-#include <json/value.h>
-
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace Json {
+class Value;  // the archetype table holds parsed files; its readers include <json/value.h>
+}
 
 class GameObject;
 

@@ -1,6 +1,8 @@
 // The cover fade between rooms.
 #include "objects/LevelTransitor.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"

@@ -1,6 +1,8 @@
 // Button state only; the menu scripts drive it.
 #include "scripts/menus/Button.h"
 
+#include <json/value.h>
+
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 

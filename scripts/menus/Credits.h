@@ -1,5 +1,6 @@
 // The credits screen: waits for Escape and goes back to where it was opened from.
 #pragma once
+#include <json/value.h>
 #include <string>
 
 #include "logic/MonoBehaviour.h"

@@ -2,6 +2,8 @@
 // any other name leaves the page as it is.
 #include "scripts/menus/HowToPlay.h"
 
+#include <json/value.h>
+
 #include "engine/InputSys.h"
 #include "graphics/SpriteRenderer.h"
 #include "graphics/TextRenderer.h"

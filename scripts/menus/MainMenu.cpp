@@ -2,6 +2,8 @@
 // move any further.
 #include "scripts/menus/MainMenu.h"
 
+#include <json/value.h>
+
 #include "engine/Engine.h"
 #include "engine/InputSys.h"
 #include "objects/Level_Manager.h"

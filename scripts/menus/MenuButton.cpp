@@ -2,6 +2,7 @@
 #include "scripts/menus/MenuButton.h"
 
 #include <array>
+#include <json/value.h>
 
 #include "engine/Engine.h"
 #include "engine/InputSys.h"

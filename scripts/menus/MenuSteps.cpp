@@ -2,6 +2,8 @@
 // and then down. A foot is shown for 1.2 s, and moved 0.5 s before it is shown.
 #include "scripts/menus/MenuSteps.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "logic/LogicSystem.h"

@@ -2,6 +2,8 @@
 // the file shows), then one 9 s after each scheme change.
 #include "scripts/menus/NewMainMenu.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/LogicSystem.h"
 #include "objects/GameObject.h"

@@ -1,6 +1,7 @@
 // The dream levels are those whose pause screen shows white on dark red.
 #include "scripts/menus/NewPauseMenu.h"
 
+#include <json/value.h>
 #include <string>
 
 #include "objects/GameObject.h"

@@ -3,6 +3,7 @@
 #include "scripts/menus/OptionMenu.h"
 
 #include <algorithm>
+#include <json/value.h>
 #include <string>
 
 #include "engine/InputSys.h"

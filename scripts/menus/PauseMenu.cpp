@@ -1,6 +1,8 @@
 // The older pause screen's keys.
 #include "scripts/menus/PauseMenu.h"
 
+#include <json/value.h>
+
 #include "engine/Engine.h"
 #include "engine/InputSys.h"
 #include "graphics/SpriteRenderer.h"

@@ -2,6 +2,7 @@
 #include "scripts/menus/Selector.h"
 
 #include <cstdio>
+#include <json/value.h>
 
 #include "engine/Engine.h"
 #include "engine/InputSys.h"

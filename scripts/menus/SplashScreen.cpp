@@ -1,6 +1,8 @@
 // The splash: 3 s of logo, then 1.5 alpha per step (170 steps from opaque).
 #include "scripts/menus/SplashScreen.h"
 
+#include <json/value.h>
+
 #include "engine/InputSys.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/LogicSystem.h"

@@ -4,6 +4,7 @@
 #include "scripts/narrative/CinematicEvent.h"
 
 #include <cstdio>
+#include <json/value.h>
 
 #include "engine/Diagnostic.h"
 #include "engine/Trace.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
+#include <json/value.h>
 
 #include "engine/Diagnostic.h"
 #include "engine/Trace.h"

@@ -1,6 +1,8 @@
 // DialogueTriggerEvent: music, the hospital's opening dialogue and the title card.
 #include "scripts/narrative/DialogueTriggerEvent.h"
 
+#include <json/value.h>
+
 #include "engine/Trace.h"
 #include "logic/Behaviour.h"
 #include "logic/BaseEvent.h"

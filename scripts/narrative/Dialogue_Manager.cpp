@@ -2,6 +2,7 @@
 #include "scripts/narrative/Dialogue_Manager.h"
 
 #include <cstdio>
+#include <json/value.h>
 
 #include "engine/Trace.h"
 #include "logic/Behaviour.h"

@@ -2,6 +2,7 @@
 #include "scripts/narrative/Dialogue_Trigger.h"
 
 #include <cstdio>
+#include <json/value.h>
 
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

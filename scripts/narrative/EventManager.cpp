@@ -1,6 +1,8 @@
 // EventManager: collecting the level's events and running them by key.
 #include "scripts/narrative/EventManager.h"
 
+#include <json/value.h>
+
 #include "engine/Trace.h"
 #include "logic/BaseEvent.h"
 #include "logic/Behaviour.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <json/value.h>
 #include <utility>
 
 #include "graphics/SpriteRenderer.h"

@@ -2,6 +2,7 @@
 #include "scripts/narrative/NPC.h"
 
 #include <cstdio>
+#include <json/value.h>
 
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

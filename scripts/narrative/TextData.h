@@ -2,6 +2,7 @@
 // shows this line instead of the level's line table entry (see EventTrigger). It belongs
 // to no system; the trigger finds it on its own object by type.
 #pragma once
+#include <json/value.h>
 #include <string>
 
 #include "objects/Component.h"

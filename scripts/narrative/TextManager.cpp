@@ -1,6 +1,8 @@
 // TextManager: the line table, typing, the X key, sequences and portraits.
 #include "scripts/narrative/TextManager.h"
 
+#include <json/value.h>
+
 #include "engine/Engine.h"
 #include "engine/InputSys.h"
 #include "engine/Trace.h"

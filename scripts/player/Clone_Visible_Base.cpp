@@ -2,6 +2,7 @@
 #include "scripts/player/Clone_Visible_Base.h"
 
 #include <cstdio>
+#include <json/value.h>
 
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

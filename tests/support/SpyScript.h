@@ -1,6 +1,7 @@
 // Test-only scripts that record what happens to them as strings ("SpyA:Start",
 // "SpyA:Enter:Player"), so an ordering rule is checked in one assertion.
 #pragma once
+#include <json/value.h>
 #include <string>
 #include <vector>
 

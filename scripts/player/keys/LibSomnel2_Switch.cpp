@@ -1,6 +1,8 @@
 // LibSomnel2_Switch: pressing and releasing a musical floor key.
 #include "scripts/player/keys/LibSomnel2_Switch.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

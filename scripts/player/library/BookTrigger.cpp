@@ -1,6 +1,8 @@
 // BookTrigger: pulling books alone and in pairs.
 #include "scripts/player/library/BookTrigger.h"
 
+#include <json/value.h>
+
 #include "engine/InputSys.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

@@ -1,6 +1,8 @@
 // Lib2ManagerAfter: the announcement, the dialogue, and the book picked up.
 #include "scripts/player/library/Lib2ManagerAfter.h"
 
+#include <json/value.h>
+
 #include "engine/FixedStep.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

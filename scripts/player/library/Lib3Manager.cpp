@@ -1,6 +1,8 @@
 // Lib3Manager: counting pulls, revealing books and opening the gate.
 #include "scripts/player/library/Lib3Manager.h"
 
+#include <json/value.h>
+
 #include "engine/Trace.h"
 #include "graphics/Camera.h"
 #include "graphics/SpriteRenderer.h"

@@ -1,6 +1,8 @@
 // LibSomnel2_Data: the stages, the resets and the chairs of the three key puzzles.
 #include "scripts/player/library/LibSomnel2_Data.h"
 
+#include <json/value.h>
+
 #include "engine/Trace.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

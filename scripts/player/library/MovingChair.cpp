@@ -1,6 +1,8 @@
 // MovingChair: the chair that follows the hero.
 #include "scripts/player/library/MovingChair.h"
 
+#include <json/value.h>
+
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "physics/RigidBody.h"

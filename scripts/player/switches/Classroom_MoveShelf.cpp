@@ -1,6 +1,8 @@
 // Classroom_MoveShelf: the slide, the hint and the chime.
 #include "scripts/player/switches/Classroom_MoveShelf.h"
 
+#include <json/value.h>
+
 #include "engine/Trace.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"

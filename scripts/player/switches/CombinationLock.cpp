@@ -1,6 +1,8 @@
 // CombinationLock: stages, resets and the buzz.
 #include "scripts/player/switches/CombinationLock.h"
 
+#include <json/value.h>
+
 #include "engine/Trace.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

@@ -1,6 +1,8 @@
 // FloorSwitch: stepping on and off, the press animation and the hold.
 #include "scripts/player/switches/FloorSwitch.h"
 
+#include <json/value.h>
+
 #include "engine/InputSys.h"
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"

@@ -1,6 +1,7 @@
 // VentDetector: crossings of the strip.
 #include "scripts/player/switches/VentDetector.h"
 
+#include <json/value.h>
 #include <string>
 
 #include "objects/GameObject.h"

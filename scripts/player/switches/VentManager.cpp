@@ -1,6 +1,7 @@
 // VentManager: the grille, the glass door and the depth rule.
 #include "scripts/player/switches/VentManager.h"
 
+#include <json/value.h>
 #include <string>
 
 #include "engine/Trace.h"

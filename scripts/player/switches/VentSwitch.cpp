@@ -1,6 +1,7 @@
 // VentSwitch: the grille's button and the glass door's one-time button.
 #include "scripts/player/switches/VentSwitch.h"
 
+#include <json/value.h>
 #include <string>
 
 #include "graphics/SpriteRenderer.h"

@@ -1,6 +1,8 @@
 // Tile: cracking, collapsing and the fall into the hole.
 #include "scripts/player/tiles/Tile.h"
 
+#include <json/value.h>
+
 #include "engine/Diagnostic.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

@@ -1,6 +1,8 @@
 // TileManager: one fall at a time, and the room made whole again behind it.
 #include "scripts/player/tiles/TileManager.h"
 
+#include <json/value.h>
+
 #include "graphics/Emitter.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

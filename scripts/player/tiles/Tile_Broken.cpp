@@ -1,6 +1,8 @@
 // Tile_Broken: the permanent hole.
 #include "scripts/player/tiles/Tile_Broken.h"
 
+#include <json/value.h>
+
 #include "engine/Diagnostic.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

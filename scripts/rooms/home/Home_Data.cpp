@@ -1,6 +1,8 @@
 // Home_Data: the counter handed from one home level to the next.
 #include "scripts/rooms/home/Home_Data.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

@@ -1,6 +1,8 @@
 // Room_ChangeClothes: pyjamas off, uniform on.
 #include "scripts/rooms/home/Room_ChangeClothes.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "objects/Component.h"
 #include "objects/GameObject.h"

@@ -1,6 +1,8 @@
 // Room_Clock: a tick every second near the clock.
 #include "scripts/rooms/home/Room_Clock.h"
 
+#include <json/value.h>
+
 #include "logic/LogicSystem.h"
 #include "objects/GameObject.h"
 #include "sound/SoundComponent.h"

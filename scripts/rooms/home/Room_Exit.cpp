@@ -1,6 +1,8 @@
 // Room_Exit: the door opens for a dressed hero.
 #include "scripts/rooms/home/Room_Exit.h"
 
+#include <json/value.h>
+
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "physics/RigidBody.h"

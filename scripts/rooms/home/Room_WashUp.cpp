@@ -1,6 +1,8 @@
 // Room_WashUp: the first wash of the morning.
 #include "scripts/rooms/home/Room_WashUp.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"

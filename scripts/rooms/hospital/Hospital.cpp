@@ -2,6 +2,8 @@
 // its panel after five seconds, whatever the dialogue below it is doing.
 #include "scripts/rooms/hospital/Hospital.h"
 
+#include <json/value.h>
+
 #include "engine/FixedStep.h"
 #include "graphics/SpriteRenderer.h"
 #include "graphics/TextRenderer.h"

@@ -1,6 +1,8 @@
 // HospitalEnding: the title card's fifteen-second timeline, counted in 1/60 s steps.
 #include "scripts/rooms/hospital/HospitalEnding.h"
 
+#include <json/value.h>
+
 #include "engine/FixedStep.h"
 #include "graphics/SpriteRenderer.h"
 #include "graphics/TextRenderer.h"

@@ -1,6 +1,8 @@
 // Basement_Key: taking the key from its table.
 #include "scripts/rooms/library/Basement_Key.h"
 
+#include <json/value.h>
+
 #include "graphics/Emitter.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

@@ -1,6 +1,8 @@
 // Battery: the tool box, full once.
 #include "scripts/rooms/library/Battery.h"
 
+#include <json/value.h>
+
 #include "graphics/Emitter.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

@@ -1,6 +1,8 @@
 // Cat: the meow cycle, for ever.
 #include "scripts/rooms/library/Cat.h"
 
+#include <json/value.h>
+
 #include "engine/FixedStep.h"
 #include "objects/GameObject.h"
 #include "sound/SoundComponent.h"

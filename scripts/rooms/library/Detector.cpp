@@ -1,6 +1,8 @@
 // Detector: the alarm at the door.
 #include "scripts/rooms/library/Detector.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

@@ -2,6 +2,7 @@
 #include "scripts/rooms/library/Jukebox.h"
 
 #include <cstdlib>
+#include <json/value.h>
 
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

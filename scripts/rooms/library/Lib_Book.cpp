@@ -1,6 +1,8 @@
 // Lib_Book: the wanted book and the decoys.
 #include "scripts/rooms/library/Lib_Book.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

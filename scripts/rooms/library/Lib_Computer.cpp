@@ -1,6 +1,8 @@
 // Lib_Computer: looking the book up.
 #include "scripts/rooms/library/Lib_Computer.h"
 
+#include <json/value.h>
+
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"

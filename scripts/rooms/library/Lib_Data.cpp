@@ -1,6 +1,8 @@
 // Lib_Data: the book's progress through the waking library.
 #include "scripts/rooms/library/Lib_Data.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

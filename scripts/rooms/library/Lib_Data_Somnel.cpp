@@ -1,6 +1,8 @@
 // Lib_Data_Somnel: the key carried through the dream library.
 #include "scripts/rooms/library/Lib_Data_Somnel.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

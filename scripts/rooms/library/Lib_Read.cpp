@@ -1,6 +1,8 @@
 // Lib_Read: the reading chair, falling asleep, and the corridor closed behind the book.
 #include "scripts/rooms/library/Lib_Read.h"
 
+#include <json/value.h>
+
 #include "engine/FixedStep.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

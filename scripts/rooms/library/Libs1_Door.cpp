@@ -1,6 +1,8 @@
 // Libs1_Door: the door, the key and the ghost.
 #include "scripts/rooms/library/Libs1_Door.h"
 
+#include <json/value.h>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"

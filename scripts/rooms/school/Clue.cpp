@@ -2,6 +2,7 @@
 #include "scripts/rooms/school/Clue.h"
 
 #include <cmath>
+#include <json/value.h>
 
 #include "graphics/Emitter.h"
 #include "graphics/SpriteRenderer.h"

@@ -1,6 +1,8 @@
 // Flower_Key: the key in the pot.
 #include "scripts/rooms/school/Flower_Key.h"
 
+#include <json/value.h>
+
 #include "graphics/Emitter.h"
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"

@@ -1,6 +1,8 @@
 // Locker_Key: shut, opened, empty.
 #include "scripts/rooms/school/Locker_Key.h"
 
+#include <json/value.h>
+
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "scripts/narrative/TextManager.h"

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <iterator>
+#include <json/value.h>
 
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"

@@ -1,6 +1,7 @@
 // VentRoom_Events: the glass door's two lines and the grille's.
 #include "scripts/rooms/school/VentRoom_Events.h"
 
+#include <json/value.h>
 #include <string>
 
 #include "objects/GameObject.h"
