@@ -168,16 +168,16 @@ int Game::Run(int argc, char** argv, const GameTables& tables) {
   RunOptions options;
   std::string error;
   if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
-    std::fprintf(stderr, "ostrels: %s\n%s", error.c_str(), RunOptions::Usage());
+    std::fprintf(stderr, "quillmoor: %s\n%s", error.c_str(), RunOptions::Usage());
     return 2;
   }
   if (!options.root.empty() && chdir(options.root.c_str()) != 0) {
-    std::fprintf(stderr, "ostrels: cannot change to directory %s\n", options.root.c_str());
+    std::fprintf(stderr, "quillmoor: cannot change to directory %s\n", options.root.c_str());
     return 2;
   }
   ReplayInput replay;
   if (!options.replayPath.empty() && !replay.Load(options.replayPath, error)) {
-    std::fprintf(stderr, "ostrels: %s\n", error.c_str());
+    std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
     return 2;
   }
   try {

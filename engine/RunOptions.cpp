@@ -13,7 +13,7 @@ bool ToNumber(const std::string& s, int64_t& out) {
 }  // namespace
 
 const char* RunOptions::Usage() {
-  return "usage: ostrels [--headless] [--frame-ms N] [--frames N] [--replay FILE | --control]\n"
+  return "usage: quillmoor [--headless] [--frame-ms N] [--frames N] [--replay FILE | --control]\n"
          "               [--trace] [--dump FILE] [--record FILE] [--screenshot FILE]\n"
          "               [--start-level NAME] [--root DIR]\n";
 }
