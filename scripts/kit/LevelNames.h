@@ -65,6 +65,7 @@ inline constexpr const char* kDungeonFinal = "Dungeon_Final";
 inline constexpr const char* kHomeLivingEnd = "Home_Living_End";
 inline constexpr const char* kHomeLivingSomnelEnd = "Home_Living_Somnel_End";
 inline constexpr const char* kHomeRoomEnd = "Home_Room_End";
+inline constexpr const char* kEnding = "Ending";
 
 // Every name above, for the data test.
 inline constexpr const char* kAll[] = {
@@ -78,7 +79,7 @@ inline constexpr const char* kAll[] = {
     kCourtyardAfter, kSchoolFloor1After, kSchoolFloor2After, kClassRoomSomnelAfter,
     kClassRoomPast, kSchoolBasementSomnel, kVentRoomAfter,
     kDungeonAB, kDungeonD, kDungeonFinal,
-    kHomeLivingEnd, kHomeLivingSomnelEnd, kHomeRoomEnd,
+    kHomeLivingEnd, kHomeLivingSomnelEnd, kHomeRoomEnd, kEnding,
 };
 
 }  // namespace levels

@@ -12,6 +12,7 @@
 #include "objects/GameObject.h"
 #include "objects/LevelTransitor.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/LevelNames.h"
 #include "scripts/narrative/CinematicEvent.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "sound/SoundComponent.h"
@@ -174,7 +175,7 @@ void CinematicEvent::SceneHomeLivingEnd() {
     case 6:
       // Requested once; the switch at the end of the frame takes him away before the
       // bars are out, so this scene prints no end.
-      if (!barsOut) RequestLevel("Home_Living_Somnel_End");
+      if (!barsOut) RequestLevel(levels::kHomeLivingSomnelEnd);
       barsOut = true;
       return;
     default:
@@ -213,7 +214,7 @@ void CinematicEvent::SceneHomeLivingSomnelEnd() {
       return;
     }
     case 3:
-      if (!barsOut) RequestLevel("Ending");
+      if (!barsOut) RequestLevel(levels::kEnding);
       barsOut = true;
       return;
     default:

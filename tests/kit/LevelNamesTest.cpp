@@ -21,7 +21,6 @@ const std::set<std::string> kNotYetBuilt = {
     "Courtyard_After", "School_Floor_1_After", "School_Floor_2_After", "ClassRoom_somnel_After",
     "ClassRoom_Past", "School_Basement_somnel",
     "Dungeon_A_B", "Dungeon_D", "Dungeon_Final",
-    "Home_Living_End", "Home_Living_Somnel_End", "Home_Room_End",
 };
 
 // Names the rules test that no level has, nor ever will.

@@ -11,6 +11,7 @@
 #include "graphics/TextRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/LevelNames.h"
 #include "sound/SoundComponent.h"
 
 // One display line each in its box; gentle and plain: no cure and no cause is claimed.
@@ -132,7 +133,7 @@ void Ending::RunFinalPhase() {
   if (timer < kResetAt) return;
   // Every level is loaded again from its file: nothing of this game reaches the next.
   ENGINE->resetPending = true;
-  RequestLevel("Menu");
+  RequestLevel(levels::kMenu);
   finalPhase = false;
   requested = true;
 }

@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/LevelTransitor.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Partner.h"
 #include "sound/SoundComponent.h"
 
 // Each paragraph is two lines of its box. Together they stay well inside the 6.2 s of the
@@ -32,19 +33,13 @@ float FadeAlpha(float t) {
 
 }  // namespace
 
-GameObject* HospitalEnding::Partner(const std::string& name, const char* without) {
-  GameObject* found = FindObject(name);
-  if (!found)
-    once_.Report(name, kUnit, name, "not in level \"%s\": %s", CurrentLevelName().c_str(), without);
-  return found;
-}
-
 void HospitalEnding::Start() {
-  title = Partner("title", "the card does not show");
-  definition = Partner("definition", "the first paragraph is skipped");
-  explanation = Partner("explanation", "the second paragraph is skipped");
-  transitor = Partner("LevelTransitor", "the library is requested without a fade");
-  monitor = Partner("Monitor", "nothing beeps");
+  title = definition = explanation = transitor = monitor = soundManager_ = nullptr;
+  FindPartner(title, "title", once_, kUnit, "the card does not show");
+  FindPartner(definition, "definition", once_, kUnit, "the first paragraph is skipped");
+  FindPartner(explanation, "explanation", once_, kUnit, "the second paragraph is skipped");
+  FindPartner(transitor, "LevelTransitor", once_, kUnit, "the library is requested without a fade");
+  FindPartner(monitor, "Monitor", once_, kUnit, "nothing beeps");
   active = false;
   soundIdle = true;
   timer = characterTimer = 0.0f;
@@ -64,8 +59,8 @@ TextRenderer* HospitalEnding::Text(GameObject* object) const {
   return object ? object->FindComponent<TextRenderer>() : nullptr;
 }
 
-SoundComponent* HospitalEnding::Sound(const char* name) const {
-  GameObject* object = FindObject(name);
+SoundComponent* HospitalEnding::Typing() {
+  GameObject* object = FindPartner(soundManager_, "SoundManager", once_, kUnit, "the typing is silent");
   return object ? object->FindComponent<SoundComponent>() : nullptr;
 }
 
@@ -81,9 +76,7 @@ void HospitalEnding::Update() {
   characterTimer += kFixedStep;
   FadeIn();
 
-  SoundComponent* typing = Sound("SoundManager");
-  if (!typing) once_.Report("SoundManager", kUnit, "SoundManager", "not in level \"%s\": the typing is silent",
-                            CurrentLevelName().c_str());
+  SoundComponent* typing = Typing();
   if (timer >= kFirstParagraph && !firstParagraph.empty()) {
     if (soundIdle && typing) typing->PlaySound(kTypingSound);
     if (TypeOne(firstParagraph, definition)) soundIdle = false;

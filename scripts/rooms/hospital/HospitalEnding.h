@@ -7,6 +7,7 @@
 
 #include "engine/Diagnostic.h"
 #include "logic/BaseEvent.h"
+#include "scripts/kit/LevelNames.h"
 
 class GameObject;
 class SoundComponent;
@@ -21,7 +22,7 @@ class HospitalEnding : public Script<HospitalEnding, BaseEvent> {
   static constexpr float kSecondParagraph = 5.0f;  // or when the first ends, if later
   static constexpr float kLeave = 15.0f;
   static constexpr float kCharacterTime = 0.01f;  // below one step: one character a step
-  static constexpr const char* kNextLevel = "Library_1";
+  static constexpr const char* kNextLevel = levels::kLibrary1;
   static constexpr const char* kTypingSound = "Typewriter.wav";
   static const char* const kFirstText;
   static const char* const kSecondText;
@@ -50,8 +51,8 @@ class HospitalEnding : public Script<HospitalEnding, BaseEvent> {
   bool TypeOne(std::string& paragraph, GameObject* target);
   void Leave();
   TextRenderer* Text(GameObject* object) const;
-  SoundComponent* Sound(const char* name) const;
-  GameObject* Partner(const std::string& name, const char* without);
+  SoundComponent* Typing();  // on "SoundManager", found when first typed
 
+  GameObject* soundManager_ = nullptr;  // "SoundManager"; may be null
   DiagnoseOnce once_;
 };
