@@ -24,10 +24,21 @@
 #include "scripts/narrative/Dialogue_Trigger.h"
 #include "scripts/narrative/EventManager.h"
 #include "scripts/narrative/EventTrigger.h"
+#include "scripts/narrative/Ghost_Walk.h"
 #include "scripts/narrative/NPC.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/Clone_Visible_Base.h"
 #include "scripts/player/PlayerBehaviour.h"
+#include "scripts/player/keys/LibSomnel2_Switch.h"
+#include "scripts/player/library/BookTrigger.h"
+#include "scripts/player/library/Lib2ManagerAfter.h"
+#include "scripts/player/library/Lib3Manager.h"
+#include "scripts/player/library/LibSomnel2_Data.h"
+#include "scripts/player/library/MovingChair.h"
+#include "scripts/player/switches/ExitorPreventor.h"
+#include "scripts/player/tiles/Tile.h"
+#include "scripts/player/tiles/TileManager.h"
+#include "scripts/player/tiles/Tile_Broken.h"
 #include "scripts/rooms/ending/Ending.h"
 #include "scripts/rooms/hospital/Hospital.h"
 #include "scripts/rooms/hospital/HospitalEnding.h"
@@ -40,6 +51,18 @@
 #include "scripts/rooms/home/Room_WashUp.h"
 #include "scripts/rooms/school/School_Data.h"
 #include "scripts/rooms/home/TV_event.h"
+#include "scripts/rooms/library/Basement_Key.h"
+#include "scripts/rooms/library/Battery.h"
+#include "scripts/rooms/library/Cat.h"
+#include "scripts/rooms/library/Checkout.h"
+#include "scripts/rooms/library/Detector.h"
+#include "scripts/rooms/library/Jukebox.h"
+#include "scripts/rooms/library/Lib_Book.h"
+#include "scripts/rooms/library/Lib_Computer.h"
+#include "scripts/rooms/library/Lib_Data.h"
+#include "scripts/rooms/library/Lib_Data_Somnel.h"
+#include "scripts/rooms/library/Lib_Read.h"
+#include "scripts/rooms/library/Libs1_Door.h"
 
 namespace {
 
@@ -78,16 +101,39 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Home_Data", Make<Home_Data>},
       {"School_Data", Make<School_Data>},
       {"Clue", Make<Clue>},
+      {"Lib_Data", Make<Lib_Data>},
+      {"Lib_Computer", Make<Lib_Computer>},
+      {"Lib_Book", Make<Lib_Book>},
+      {"Lib_Read", Make<Lib_Read>},
       {"MenuButton", Make<MenuButton>},
       {"MenuSteps", Make<MenuSteps>},
       {"New_Main_Menu", Make<NewMainMenu>},
       {"New_Pause_Menu", Make<NewPauseMenu>},
       {"OptionMenu", Make<OptionMenu>},
+      {"MovingChair", Make<MovingChair>},
+      {"TileBehavior", Make<Tile>},
+      {"TileManager", Make<TileManager>},
+      {"Lib_3_Manager", Make<Lib3Manager>},
+      {"BookTrigger", Make<BookTrigger>},
+      {"Jukebox", Make<Jukebox>},
+      {"LibSomnel2_Data", Make<LibSomnel2_Data>},
+      {"Lib2_Switch", Make<LibSomnel2_Switch>},
+      {"Lib_Data_Somnel", Make<Lib_Data_Somnel>},
+      {"Basement_Key", Make<Basement_Key>},
+      {"Ghost_Walk", Make<Ghost_Walk>},
+      {"Libs1_Door", Make<Libs1_Door>},
+      {"Lib_2_After_Manager", Make<Lib2ManagerAfter>},
+      {"Exitor_Preventor", Make<ExitorPreventor>},
       {"TV_Event", Make<TV_event>},
+      {"Battery", Make<Battery>},
       {"Home_Manager", Make<Home_Somnel>},
+      {"Tile_Broken", Make<Tile_Broken>},
       {"CloneVisibleBase", Make<Clone_Visible_Base>},
       {"NPCBehavior", Make<NPC>},
       {"CreditsMenu", Make<Credits>},
+      {"Detector", Make<Detector>},
+      {"Checkout", Make<Checkout>},
+      {"Cat", Make<Cat>},
       {"Ending", Make<Ending>},
   };
   return table;

@@ -47,23 +47,23 @@ void StartAndShow(GameObject* object) {
 
 const Cutscene::Branch* Cutscene::BranchFor(const std::string& levelName) {
   // Levels are compared by exact name. A level's comic adds its step function, its last
-  // step and where its sounds play; a row without steps ("Library_Roof" and
-  // "Dungeon_Final" today) has a comic that ends at once.
+  // step and where its sounds play; a row without steps ("Dungeon_Final" today) has a
+  // comic that ends at once.
   static const Branch kBranches[] = {
       {"ClassRoom", &Cutscene::SetUpClassRoom, &Cutscene::StepClassRoom, 1, true, nullptr,
        "ClassRoom_somnel", nullptr, 0, nullptr},
       {"ClassRoom_somnel", &Cutscene::SetUpWakeWhereHeSlept, &Cutscene::StepWakeUp, 0, true,
        nullptr, nullptr, nullptr, 0, nullptr},
-      {"Library_2_Somnel_Orig", &Cutscene::SetUpWakeWhereHeSlept, nullptr, 0, true, nullptr,
-       nullptr, nullptr, 0, nullptr},
+      {"Library_2_Somnel_Orig", &Cutscene::SetUpWakeWhereHeSlept, &Cutscene::StepWakeUp, 0, true,
+       nullptr, nullptr, nullptr, 0, nullptr},
       {"School_Floor_2", &Cutscene::SetUpSchoolFloor2, &Cutscene::StepComic, -1, false,
        "CutScene.wav", nullptr, &Cutscene::ComicSchoolFloor2, 9, nullptr},
       {"Home_Room", &Cutscene::SetUpHomeRoom, &Cutscene::StepHomeRoom, 0, true, nullptr,
        nullptr, nullptr, 0, nullptr},
       {"Courtyard", &Cutscene::SetUpCourtyard, &Cutscene::StepFlashThenRequest, 1, true,
        nullptr, "Hospital", nullptr, 0, nullptr},
-      {"Library_Roof", &Cutscene::SetUpLibraryRoof, nullptr, -1, true, nullptr, nullptr,
-       nullptr, 0, "SoundManager"},
+      {"Library_Roof", &Cutscene::SetUpLibraryRoof, &Cutscene::StepComic, -1, false, nullptr,
+       nullptr, &Cutscene::ComicLibraryRoof, 8, "SoundManager"},
       {"Dungeon_Final", &Cutscene::SetUpDungeonFinal, nullptr, -1, true, nullptr, nullptr,
        nullptr, 0, "SoundManager"},
   };
@@ -130,6 +130,8 @@ void Cutscene::SetUpLibraryRoof() {
   comicBackground = FindObject("BGcomic");
   CollectBlocks({"block1", "block2", "block3"});
   comic = true;
+  // The page is up from the first step: the comic is on its first step already.
+  Trace("comic", "step 1 " + levelName);
   GameObject* soundManager = FindObject("SoundManager");
   if (SoundComponent* sound = soundManager ? soundManager->FindComponent<SoundComponent>() : nullptr)
     sound->PlaySound("RooftopCutscene.wav");

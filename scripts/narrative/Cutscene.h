@@ -70,6 +70,7 @@ class Cutscene : public Script<Cutscene> {
   bool armed = true;           // the trigger may fire ("ClassRoom": once all are spoken to)
   bool requested = false;      // the next level has been asked for
   bool handedBack = false;     // control came back after the cutscene
+  int comicPhase = 0;          // the part of the current comic step (fading in, holding, out)
 
  private:
   // Start's part, by level.
@@ -92,6 +93,7 @@ class Cutscene : public Script<Cutscene> {
   void StepComic();
   // "School_Floor_2": the split, steps 1 to 9.
   void ComicSchoolFloor2();
+  void ComicLibraryRoof();
 
   // Comic vocabulary: alpha per second, units per step.
   void FadeIn(GameObject* object, float rate);

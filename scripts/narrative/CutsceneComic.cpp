@@ -41,14 +41,16 @@ GameObject* At(const std::vector<GameObject*>& objects, size_t index) {
 void Cutscene::SetComicStep(int n) {
   if (n == comicStep) return;
   comicStep = n;
+  comicPhase = 0;
   Trace("comic", "step " + std::to_string(n) + " " + levelName);
 }
 
 // One comic step per logic step while the comic shows. A comic that lacks a piece ends at
-// once, as Escape would, so the hero is never left frozen in front of nothing.
+// once, as Escape would, so the hero is never left frozen in front of nothing. A comic
+// whose page is shown at load (the roof's) runs without a trigger.
 void Cutscene::StepComic() {
   const Branch* branch = BranchFor(levelName);
-  if (!branch || finished || !started) return;
+  if (!branch || finished || (!started && !Visible(comicBackground))) return;
   const bool complete = ComicComplete();
   if (complete && !Visible(comicBackground)) return;
   if (!complete || IsKeyReleased(PlayerBehaviour::kEscape)) SetComicStep(branch->lastComicStep);
