@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "scripts/kit/LevelRule.h"
+
 struct LineRow {
   const char* key;
   const char* text;  // "\n" breaks display lines; 7-bit ASCII only
@@ -21,32 +23,18 @@ struct SequenceRow {
 
 class LineTables {
  public:
-  // How a row's level test reads its two names.
-  enum class Test {
-    Contains,     // the level name contains first
-    Exact,        // the level name is first, or second when second is set
-    ContainsNot,  // the level name contains first and not second
-  };
   struct LineTableRow {
-    Test test;
-    const char* first;
-    const char* second;  // may be null
+    LevelRule rule;
+    const char* name;  // the row in messages: a level it is for, or the part it tests
     const LineRow* rows;
     size_t count;
   };
 
   // The line table of levelName, by key; empty when no row matches.
   static std::map<std::string, std::string> LinesFor(const std::string& levelName);
-  // The number (from 1) of the row of the level tests that levelName matches; one more
-  // than the number of rows when none does.
-  static int LineTableNumber(const std::string& levelName);
   // Every row of the level tests, in testing order (data checks).
   static const std::vector<LineTableRow>& LineTableRows();
 
   // The dialogues of levelName in index order; empty when no row matches.
   static std::vector<SequenceRow> DialoguesFor(const std::string& levelName);
-  // The level names the dialogue list knows (data checks).
-  static std::vector<std::string> DialogueLevels();
-
-  static bool Matches(const LineTableRow& row, const std::string& levelName);
 };

@@ -1,61 +1,99 @@
-// The line tables and dialogue lists as data: which level gets which table (tests in
-// order, first match), the exact keys of every table, the lines whose wording is fixed,
-// and that every dialogue's lines exist with the count it plays.
+// The line tables and dialogue lists as data: against the level files (every line and
+// dialogue a level's triggers ask for is there), the exact keys of every table, the
+// lines whose wording is fixed, and that every dialogue's lines exist with the count it
+// plays.
 #include <gtest/gtest.h>
+#include <json/json.h>
 
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "scripts/kit/LevelNames.h"
 #include "scripts/narrative/LineTables.h"
+#include "tests/support/Dump.h"
+#include "tests/support/Files.h"
+#include "tests/support/FixtureTree.h"
+#include "tests/support/GameProcess.h"
 
 namespace {
 
-struct LevelCase {
-  const char* level;
-  int row;  // number of the level test that must match, from 1; 21 for none
-};
+// The levels of the game's level list.
+std::vector<std::string> ListedLevels() {
+  Json::Value list;
+  Json::CharReaderBuilder reader;
+  std::istringstream text(ReadFile("data/Levels/LevelList.json"));
+  std::string errors;
+  EXPECT_TRUE(Json::parseFromStream(reader, text, &list, &errors)) << errors;
+  std::vector<std::string> names;
+  for (const Json::Value& entry : list["List"]) names.push_back(entry["Name"].asString());
+  return names;
+}
 
-TEST(LineTables, LevelTestsRunInOrderAndTheFirstMatchWins) {
-  const LevelCase cases[] = {
-      {"Home_Room", 1},
-      {"Home_Living_Somnel", 1},  // contains "Home"
-      {"Home_Living_Somnel_End", 1},
-      {"Home_Room_End", 1},
-      {"ClassRoom", 2},
-      {"ClassRoom_somnel", 3},
-      {"School_Floor_2", 4},
-      {"School_Floor_2_After", 5},
-      {"VentRoom", 6},
-      {"School_Floor_1", 7},
-      {"Courtyard", 8},
-      {"Hospital", 9},
-      {"Library_1_Somnel", 10},
-      {"Library_basement", 10},  // the same table as Library_1_Somnel
-      {"Library_1", 11},
-      {"Library_2_After", 11},
-      {"Library_Roof", 11},
-      {"Library_2_Somnel_Orig", 12},
-      {"Library_2_Somnel", 13},
-      {"Library_3_Somnel", 14},
-      {"School_Floor_1_After", 15},
-      {"ClassRoom_somnel_After", 16},
-      {"Dungeon_A_B", 17},
-      {"Dungeon_D", 18},
-      {"Dungeon_Final", 18},
-      {"Courtyard_After", 19},
-      {"ClassRoom_Past", 20},
-      {"Menu", 21},
-      {"SplashScreen", 21},
-      {"School_Basement_somnel", 21},
-      {"classroom", 21},  // names compare exactly, case included
-  };
-  for (const LevelCase& c : cases) {
-    EXPECT_EQ(LineTables::LineTableNumber(c.level), c.row) << c.level;
-    if (c.row == 21) {
-      EXPECT_TRUE(LineTables::LinesFor(c.level).empty()) << c.level;
+// Each level of the list as the game builds it (the real factory, archetypes merged):
+// every interaction that shows its line by key finds it in the level's table, unless an
+// event of the level answers it, and every dialogue trigger names a dialogue the level has.
+TEST(LineTables, EveryLevelFindsTheLinesAndDialoguesItsTriggersAskFor) {
+  FixtureTree scratch;
+  for (const std::string& level : ListedLevels()) {
+    SCOPED_TRACE(level);
+    const std::string path = scratch.Path(level + ".dump.json");
+    const GameResult run = GameProcess::Run(
+        {"--headless", "--start-level", level, "--frames", "2", "--dump", path});
+    if (run.status != 0) {
+      ADD_FAILURE() << "the level does not start: " << run.err;
+      continue;
+    }
+    const Json::Value d = dump::Read(path);
+    std::set<std::string> events;
+    for (const Json::Value& name : dump::Field(d, "Event Manager", "events"))
+      events.insert(name.asString());
+    const std::map<std::string, std::string> lines = LineTables::LinesFor(level);
+    const size_t dialogues = LineTables::DialoguesFor(level).size();
+    for (const Json::Value& object : d["objects"]) {
+      const std::string name = object["name"].asString();
+      bool ownText = false;
+      for (const Json::Value& component : object["components"])
+        ownText |= component["type"] == "TextData";
+      for (const Json::Value& component : object["components"]) {
+        if (component["type"] != "Behaviour") continue;
+        const Json::Value& fields = component["fields"];
+        if (component["script"] == "EventTrigger" && !ownText) {
+          const std::string key = fields["key"].asString();
+          if (!events.count(key + "_Event")) {
+            EXPECT_EQ(lines.count(key), 1u) << name << ": no line \"" << key << "\"";
+          }
+        }
+        if (component["script"] == "Dialogue_Trigger") {
+          EXPECT_LT(fields["dialogueIndex"].asUInt(), dialogues) << name;
+        }
+      }
     }
   }
+}
+
+// Where rules make levels share a table, and names that get none.
+TEST(LineTables, LevelsShareTablesAsTheirRulesSay) {
+  const std::pair<const char*, const char*> same[] = {
+      {"Home_Living_Somnel", "Home_Room"},  // "Home" anywhere in the name
+      {"Home_Living_Somnel_End", "Home_Room"},
+      {"Home_Room_End", "Home_Room"},
+      {"Library_basement", "Library_1_Somnel"},
+      {"Library_2_After", "Library_1"},  // "Library" without "Somnel"
+      {"Library_Roof", "Library_1"},
+      {"Dungeon_Final", "Dungeon_D"},
+  };
+  for (const auto& [level, like] : same) {
+    EXPECT_FALSE(LineTables::LinesFor(level).empty()) << level;
+    EXPECT_EQ(LineTables::LinesFor(level), LineTables::LinesFor(like)) << level;
+  }
+  // Every dream library has a table of its own, not the waking library's.
+  EXPECT_NE(LineTables::LinesFor("Library_2_Somnel"), LineTables::LinesFor("Library_1"));
+  const char* none[] = {"Menu", "SplashScreen", "School_Basement_somnel",
+                        "classroom"};  // names compare exactly, case included
+  for (const char* level : none) EXPECT_TRUE(LineTables::LinesFor(level).empty()) << level;
 }
 
 // Keys as the tables list them; "A:3" stands for "A 0", "A 1" and "A 2".
@@ -144,7 +182,7 @@ TEST(LineTables, EveryLineIsWrittenInPlainAsciiInAtMostThreeDisplayLines) {
     for (size_t i = 0; i < row.count; ++i) {
       const std::string key = row.rows[i].key;
       const std::string text = row.rows[i].text;
-      SCOPED_TRACE(std::string(row.first) + " / " + key);
+      SCOPED_TRACE(std::string(row.name) + " / " + key);
       EXPECT_FALSE(text.empty());
       for (unsigned char c : text) EXPECT_TRUE(c == '\n' || (c >= 32 && c < 127)) << int(c);
       EXPECT_NE(text.front(), '\n');
@@ -215,7 +253,7 @@ TEST(DialogueList, EachLevelGetsItsSequencesInIndexOrder) {
 }
 
 TEST(DialogueList, EveryDialogueHasItsLinesAndNoMore) {
-  for (const std::string& level : LineTables::DialogueLevels()) {
+  for (const std::string level : levels::kAll) {
     const std::map<std::string, std::string> lines = LineTables::LinesFor(level);
     for (const SequenceRow& row : LineTables::DialoguesFor(level)) {
       for (int i = 0; i < row.count; ++i)

@@ -54,7 +54,7 @@ TEST(TextFit, EveryTableLineFitsTheBoxInThreeLinesBeforeThePrompt) {
   std::string widestKey;
   for (const LineTables::LineTableRow& row : LineTables::LineTableRows()) {
     for (size_t i = 0; i < row.count; ++i) {
-      SCOPED_TRACE(std::string(row.first) + " / " + row.rows[i].key);
+      SCOPED_TRACE(std::string(row.name) + " / " + row.rows[i].key);
       text->text = row.rows[i].text;
       text->Rebuild();
       const size_t paragraphs = 1 + std::count(text->text.begin(), text->text.end(), '\n');
@@ -69,7 +69,7 @@ TEST(TextFit, EveryTableLineFitsTheBoxInThreeLinesBeforeThePrompt) {
         EXPECT_LT(line.x + width, kPromptLeft) << line.text;
         if (width > widest) {
           widest = width;
-          widestKey = std::string(row.first) + " / " + row.rows[i].key;
+          widestKey = std::string(row.name) + " / " + row.rows[i].key;
         }
       }
     }
