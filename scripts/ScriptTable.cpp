@@ -18,6 +18,8 @@
 #include "scripts/menus/PauseMenu.h"
 #include "scripts/menus/Selector.h"
 #include "scripts/menus/SplashScreen.h"
+#include "scripts/narrative/CinematicEvent.h"
+#include "scripts/narrative/Cinematic_Node.h"
 #include "scripts/narrative/Cutscene.h"
 #include "scripts/narrative/DialogueTriggerEvent.h"
 #include "scripts/narrative/Dialogue_Manager.h"
@@ -26,6 +28,7 @@
 #include "scripts/narrative/EventTrigger.h"
 #include "scripts/narrative/Ghost_Walk.h"
 #include "scripts/narrative/NPC.h"
+#include "scripts/narrative/TeacherBehavior.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/Clone_Visible_Base.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -35,10 +38,18 @@
 #include "scripts/player/library/Lib3Manager.h"
 #include "scripts/player/library/LibSomnel2_Data.h"
 #include "scripts/player/library/MovingChair.h"
-#include "scripts/player/switches/ExitorPreventor.h"
 #include "scripts/player/tiles/Tile.h"
 #include "scripts/player/tiles/TileManager.h"
 #include "scripts/player/tiles/Tile_Broken.h"
+#include "scripts/player/switches/Classroom_MoveShelf.h"
+#include "scripts/player/switches/CorridorManager.h"
+#include "scripts/player/switches/CorridorSwitch.h"
+#include "scripts/player/switches/Door.h"
+#include "scripts/player/switches/ExitorPreventor.h"
+#include "scripts/player/switches/VentDetector.h"
+#include "scripts/player/switches/VentManager.h"
+#include "scripts/player/switches/Switch.h"
+#include "scripts/player/switches/VentSwitch.h"
 #include "scripts/rooms/ending/Ending.h"
 #include "scripts/rooms/hospital/Hospital.h"
 #include "scripts/rooms/hospital/HospitalEnding.h"
@@ -49,7 +60,10 @@
 #include "scripts/rooms/home/Room_Clock.h"
 #include "scripts/rooms/home/Room_Exit.h"
 #include "scripts/rooms/home/Room_WashUp.h"
+#include "scripts/rooms/school/Flower_Key.h"
+#include "scripts/rooms/school/Locker_Key.h"
 #include "scripts/rooms/school/School_Data.h"
+#include "scripts/rooms/school/VentRoom_Events.h"
 #include "scripts/rooms/home/TV_event.h"
 #include "scripts/rooms/library/Basement_Key.h"
 #include "scripts/rooms/library/Battery.h"
@@ -76,7 +90,11 @@ MonoBehaviour* Make() {
 const std::vector<ScriptRow>& GameScriptTable() {
   static const std::vector<ScriptRow> table = {
       {"Proto_Player", Make<PlayerBehaviour>},
+      {"FinalSwitch", Make<Switch>},
+      {"FinalDoor", Make<Door>},
       {"Selector", Make<Selector>},
+      {"Vent_Manager", Make<VentManager>},
+      {"Vent_Switch", Make<VentSwitch>},
       {"PauseMenu", Make<PauseMenu>},
       {"PauseButton", Make<Button>},
       {"Render_Manager", Make<RenderManager>},
@@ -90,12 +108,16 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Room_WashUp", Make<Room_WashUp>},
       {"Room_Clock", Make<Room_Clock>},
       {"CutScene", Make<Cutscene>},
+      {"Classroom_MoveShelf", Make<Classroom_MoveShelf>},
       {"Dialogue_Manager", Make<Dialogue_Manager>},
       {"Dialogue_Trigger", Make<Dialogue_Trigger>},
+      {"VentRoom_Events", Make<VentRoom_Events>},
       {"DialogueTrigger_Event", Make<DialogueTriggerEvent>},
       {"HospitalEnding", Make<HospitalEnding>},
       {"SplashScreen", Make<SplashScreen>},
       {"HowToPlay", Make<HowToPlay>},
+      {"Flower_Key", Make<Flower_Key>},
+      {"Locker_Key", Make<Locker_Key>},
       {"Camera", Make<Camera>},
       {"LevelTransition", Make<LevelTransitor>},
       {"Home_Data", Make<Home_Data>},
@@ -123,14 +145,20 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Ghost_Walk", Make<Ghost_Walk>},
       {"Libs1_Door", Make<Libs1_Door>},
       {"Lib_2_After_Manager", Make<Lib2ManagerAfter>},
+      {"Corridor_Manager", Make<CorridorManager>},
+      {"Corridor_Switch", Make<CorridorSwitch>},
       {"Exitor_Preventor", Make<ExitorPreventor>},
       {"TV_Event", Make<TV_event>},
       {"Battery", Make<Battery>},
       {"Home_Manager", Make<Home_Somnel>},
+      {"Cinematic_Event", Make<CinematicEvent>},
+      {"Cinematic_Node", Make<Cinematic_Node>},
+      {"TeacherBehavior", Make<TeacherBehavior>},
       {"Tile_Broken", Make<Tile_Broken>},
       {"CloneVisibleBase", Make<Clone_Visible_Base>},
       {"NPCBehavior", Make<NPC>},
       {"CreditsMenu", Make<Credits>},
+      {"VentDetector", Make<VentDetector>},
       {"Detector", Make<Detector>},
       {"Checkout", Make<Checkout>},
       {"Cat", Make<Cat>},

@@ -13,6 +13,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/narrative/CinematicEvent.h"
 #include "scripts/narrative/LineTables.h"
 #include "scripts/player/PlayerBehaviour.h"
 
@@ -240,9 +241,9 @@ void TextManager::SetPlayerControllable(bool on) const {
 }
 
 bool TextManager::SceneRunning() const {
-  // The running flag of the CinematicEvent script on "CinematicTrigger" belongs here;
-  // until cinematic scenes exist, no scene ever runs.
-  return false;
+  // A level without "CinematicTrigger" (or without its script) has no scene.
+  const CinematicEvent* scene = GetScript<CinematicEvent>(cinematicTrigger);
+  return scene && scene->running;
 }
 
 bool TextManager::TourHolds() const {
