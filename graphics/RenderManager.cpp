@@ -7,57 +7,71 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 
 namespace {
 
+using R = LevelRule;
+namespace L = levels;
+
 // The objects of each room that take part. An occluder written "A|B" is A, or B when
-// the room has no A. Names are compared exactly; the first row naming the level counts.
+// the room has no A. The first row whose rule the level matches counts.
 struct DepthRow {
-  std::vector<const char*> levels;
+  LevelRule rule;
   std::vector<const char*> occluders;  // in insertion order
   std::vector<const char*> movers;     // after the player
 };
 
 const DepthRow kRooms[] = {
-    {{"Home_Living", "Home_Living_After", "Home_Living_Somnel"}, {"TV Console", "Table"}, {}},
-    {{"ClassRoom"}, {"Desk_0", "Desk_1", "Desk_2", "Teacher_Desk|Teacher_Desk_Event"}, {"npc3_350"}},
-    {{"ClassRoom_somnel", "ClassRoom_somnel_After"},
-     {"Desk_0", "Desk_1", "Desk_2", "Teacher_Desk|Teacher_Desk_Event"}, {}},
-    {{"School_Floor_2", "School_Floor_2_After"}, {"Bench_0"}, {}},
-    {{"VentRoom", "VentRoom_After"}, {"Door_Event"}, {}},
-    {{"School_Floor_1", "School_Floor_1_After"},
-     {"ShoeLocker L", "ShoeLocker R", "FinalRoom Door", "Wall_1"}, {}},
-    {{"Courtyard"}, {"Fountain"}, {}},
-    {{"Courtyard_After"}, {"Fountain_Event"}, {}},
-    {{"Library_1"}, {"Chair_Ref", "Table_Ref", "npc1_525"}, {"npc1_525"}},
-    {{"Library_1_After"}, {"Chair_Ref", "Table_Ref"}, {}},
-    {{"Library_2"},
+    {R::OneOf({L::kHomeLiving, L::kHomeLivingAfter, L::kHomeLivingSomnel}),
+     {"TV Console", "Table"},
+     {}},
+    {R::Exact(L::kClassRoom),
+     {"Desk_0", "Desk_1", "Desk_2", "Teacher_Desk|Teacher_Desk_Event"},
+     {"npc3_350"}},
+    {R::OneOf({L::kClassRoomSomnel, L::kClassRoomSomnelAfter}),
+     {"Desk_0", "Desk_1", "Desk_2", "Teacher_Desk|Teacher_Desk_Event"},
+     {}},
+    {R::OneOf({L::kSchoolFloor2, L::kSchoolFloor2After}), {"Bench_0"}, {}},
+    {R::OneOf({L::kVentRoom, L::kVentRoomAfter}), {"Door_Event"}, {}},
+    {R::OneOf({L::kSchoolFloor1, L::kSchoolFloor1After}),
+     {"ShoeLocker L", "ShoeLocker R", "FinalRoom Door", "Wall_1"},
+     {}},
+    {R::Exact(L::kCourtyard), {"Fountain"}, {}},
+    {R::Exact(L::kCourtyardAfter), {"Fountain_Event"}, {}},
+    {R::Exact(L::kLibrary1), {"Chair_Ref", "Table_Ref", "npc1_525"}, {"npc1_525"}},
+    {R::Exact(L::kLibrary1After), {"Chair_Ref", "Table_Ref"}, {}},
+    {R::Exact(L::kLibrary2),
      {"Chair_0", "Chair_1", "Chair_2", "Table_1", "Chair_3", "Chair_4", "Chair_5", "Chair_6",
       "Table_2", "Chair_7", "Chair_8", "npc_812"},
      {}},
-    {{"Library_2_After"},
+    {R::Exact(L::kLibrary2After),
      {"Chair_0", "Chair_1", "Chair_2", "Table_1", "Chair_3", "Chair_4", "Chair_5", "Chair_6",
       "Table_2", "Chair_7", "Chair_8"},
      {}},
-    {{"Library_3"}, {"Table_1", "Table_2", "Table_3", "Table_4", "Shelf_2", "Shelf_3", "npc_200"},
+    {R::Exact(L::kLibrary3),
+     {"Table_1", "Table_2", "Table_3", "Table_4", "Shelf_2", "Shelf_3", "npc_200"},
      {"npc_200"}},
-    {{"Library_3_Somnel"}, {"Shelf_0", "Shelf_1", "Table_1", "Shelf_2", "Shelf_3"}, {}},
-    {{"Library_2_Somnel_Orig"},
+    {R::Exact(L::kLibrary3Somnel), {"Shelf_0", "Shelf_1", "Table_1", "Shelf_2", "Shelf_3"}, {}},
+    {R::Exact(L::kLibrary2SomnelOrig),
      {"Chair_0", "Shelf_2", "Chair_1", "Chair_2", "Table_1", "Chair_3", "Chair_4", "Chair_5",
       "Chair_6", "Table_2", "Chair_7", "Chair_8"},
      {}},
-    {{"Library_2_Somnel"}, {"BookReturn_0", "Table_0", "Jukebox2_Event"}, {}},
-    {{"Library_basement"}, {"Wall_0", "Wall_1", "Wall_2", "Wall_3", "Basement_Key_Event"}, {}},
-    {{"Library_1_Somnel"}, {"Chair_Ref", "Table_Ref"}, {}},
-    {{"School_Basement_somnel"}, {"Door_ref_0", "Door_ref_1"}, {}},
-    {{"Dungeon_D"}, {"Door_Event", "Stone3", "Rocks_0"}, {}},
-    {{"Dungeon_A_B"}, {"Door_C", "Middle_Wall_1", "Rocks_0"}, {}},
+    {R::Exact(L::kLibrary2Somnel), {"BookReturn_0", "Table_0", "Jukebox2_Event"}, {}},
+    {R::Exact(L::kLibraryBasement),
+     {"Wall_0", "Wall_1", "Wall_2", "Wall_3", "Basement_Key_Event"},
+     {}},
+    {R::Exact(L::kLibrary1Somnel), {"Chair_Ref", "Table_Ref"}, {}},
+    {R::Exact(L::kSchoolBasementSomnel), {"Door_ref_0", "Door_ref_1"}, {}},
+    {R::Exact(L::kDungeonD), {"Door_Event", "Stone3", "Rocks_0"}, {}},
+    {R::Exact(L::kDungeonAB), {"Door_C", "Middle_Wall_1", "Rocks_0"}, {}},
 };
 
 const DepthRow* RowFor(const std::string& level) {
   for (const DepthRow& row : kRooms)
-    for (const char* name : row.levels)
-      if (level == name) return &row;
+    if (row.rule.Matches(level)) return &row;
   return nullptr;
 }
 
@@ -76,7 +90,7 @@ void RenderManager::AddMover(const std::string& name) {
 
 void RenderManager::Start() {
   enabled = true;
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   if (player) movers.push_back(player);
   const DepthRow* row = RowFor(CurrentLevelName());
   if (!row) return;
@@ -96,7 +110,7 @@ void RenderManager::Update() {
   if (!enabled) return;
   // The clone joins from the first step it exists and stays for the rest of the level.
   if (!clone) {
-    clone = FindObject("Player_Clone");
+    clone = FindObject(cast::kClone);
     if (clone) movers.push_back(clone);
   }
   for (GameObject* mover : movers) {

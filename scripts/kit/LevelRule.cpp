@@ -20,7 +20,8 @@ LevelRule LevelRule::OneOf(std::initializer_list<const char*> names) {
 LevelRule LevelRule::Every() { return Contains(""); }
 
 LevelRule::LevelRule(std::initializer_list<LevelRule> rules) {
-  for (const LevelRule& rule : rules) parts_.insert(parts_.end(), rule.parts_.begin(), rule.parts_.end());
+  for (const LevelRule& rule : rules)
+    parts_.insert(parts_.end(), rule.parts_.begin(), rule.parts_.end());
 }
 
 bool LevelRule::Matches(const std::string& level) const {

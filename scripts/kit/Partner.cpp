@@ -14,6 +14,7 @@ GameObject* FindPartner(GameObject*& cache, const std::string& name, DiagnoseOnc
 
 void ReportWrongPartner(const std::string& name, DiagnoseOnce& once, const char* script,
                         const char* use) {
-  once.Report(name + " script", script, "", "\"%s\" in level \"%s\" has not the script expected; %s",
-              name.c_str(), CurrentLevelName().c_str(), use);
+  once.Report(name + " script", script, "",
+              "\"%s\" in level \"%s\" has not the script expected; %s", name.c_str(),
+              CurrentLevelName().c_str(), use);
 }

@@ -23,19 +23,34 @@ TEST(LevelRule, EachTestAndTheirUnion) {
       {"contains inside", LevelRule::Contains("_Somnel"), "Library_2_Somnel_Orig", true},
       {"contains keeps case", LevelRule::Contains("_Somnel"), "ClassRoom_somnel", false},
       {"contains-not", LevelRule::ContainsNot("Library", "Somnel"), "Library_2_After", true},
-      {"contains-not excludes", LevelRule::ContainsNot("Library", "Somnel"), "Library_1_Somnel", false},
-      {"contains-not needs the part", LevelRule::ContainsNot("Library", "Somnel"), "Hospital", false},
-      {"one of, first", LevelRule::OneOf({levels::kDungeonD, levels::kDungeonFinal}), "Dungeon_D", true},
-      {"one of, second", LevelRule::OneOf({levels::kDungeonD, levels::kDungeonFinal}), "Dungeon_Final", true},
-      {"one of, neither", LevelRule::OneOf({levels::kDungeonD, levels::kDungeonFinal}), "Dungeon_A_B", false},
-      {"union, by part", {LevelRule::Contains("Home"), LevelRule::Exact(levels::kVentRoomAfter)}, "Home_Living", true},
-      {"union, by name", {LevelRule::Contains("Home"), LevelRule::Exact(levels::kVentRoomAfter)}, "VentRoom_After", true},
-      {"union, neither", {LevelRule::Contains("Home"), LevelRule::Exact(levels::kVentRoomAfter)}, "VentRoom", false},
+      {"contains-not excludes", LevelRule::ContainsNot("Library", "Somnel"), "Library_1_Somnel",
+       false},
+      {"contains-not needs the part", LevelRule::ContainsNot("Library", "Somnel"), "Hospital",
+       false},
+      {"one of, first", LevelRule::OneOf({levels::kDungeonD, levels::kDungeonFinal}), "Dungeon_D",
+       true},
+      {"one of, second", LevelRule::OneOf({levels::kDungeonD, levels::kDungeonFinal}),
+       "Dungeon_Final", true},
+      {"one of, neither", LevelRule::OneOf({levels::kDungeonD, levels::kDungeonFinal}),
+       "Dungeon_A_B", false},
+      {"union, by part",
+       {LevelRule::Contains("Home"), LevelRule::Exact(levels::kVentRoomAfter)},
+       "Home_Living",
+       true},
+      {"union, by name",
+       {LevelRule::Contains("Home"), LevelRule::Exact(levels::kVentRoomAfter)},
+       "VentRoom_After",
+       true},
+      {"union, neither",
+       {LevelRule::Contains("Home"), LevelRule::Exact(levels::kVentRoomAfter)},
+       "VentRoom",
+       false},
       {"every level", LevelRule::Every(), "Menu", true},
       {"every level, even no name", LevelRule::Every(), "", true},
       {"an empty union matches nothing", LevelRule{}, "Menu", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.rule.Matches(c.level), c.matches) << c.what << ": " << c.level;
+  for (const Case& c : cases)
+    EXPECT_EQ(c.rule.Matches(c.level), c.matches) << c.what << ": " << c.level;
 }
 
 }  // namespace
