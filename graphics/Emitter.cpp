@@ -136,6 +136,10 @@ void Emitter::ResizePool() {
   particles.resize(static_cast<size_t>(maxParticles));
 }
 
+void Emitter::Uses(NameUses& out) const {
+  if (!name.empty()) out.push_back({isAnimation ? "animation" : "texture", name});
+}
+
 void Emitter::Dump(Json::Value& out) const {
   out["rate"] = rate;
   out["aliveCount"] = aliveCount;

@@ -57,6 +57,7 @@ class Emitter : public DrawableObject {
   void Serialize(const Json::Value& value) override;
   void SerializeFile(const std::string& path) override;
   void Dump(Json::Value& out) const override;
+  void Uses(NameUses& out) const override;
   void Draw(float dt) override;
   float DrawOrderBias() const override { return 0.01f; }
 

@@ -56,6 +56,10 @@ void SpriteRenderer::SerializeFile(const std::string& path) {
   SerializeFromFile(path, "Graphics");
 }
 
+void SpriteRenderer::Uses(NameUses& out) const {
+  if (!name.empty()) out.push_back({isAnimation ? "animation" : "texture", name});
+}
+
 void SpriteRenderer::Dump(Json::Value& out) const {
   out["name"] = name;
   out["isAnimation"] = isAnimation;

@@ -28,6 +28,7 @@ class SpriteRenderer : public DrawableObject {
   Component* CloneDetached() const override { return new SpriteRenderer(*this); }
   const char* TypeName() const override { return kTypeName; }
   void Dump(Json::Value& out) const override;
+  void Uses(NameUses& out) const override;
 
   // Hidden sprites neither draw nor animate.
   void Draw(float dt) override;

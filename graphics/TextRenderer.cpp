@@ -76,6 +76,9 @@ void TextRenderer::SerializeFile(const std::string& path) {
   SerializeFromFile(path, "Graphics");
 }
 
+// Even an empty font name is a use: the text would draw nothing.
+void TextRenderer::Uses(NameUses& out) const { out.push_back({"font", font}); }
+
 void TextRenderer::Dump(Json::Value& out) const {
   out["string"] = text;
   out["visible"] = visible;

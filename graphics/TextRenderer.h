@@ -33,6 +33,7 @@ class TextRenderer : public DrawableObject {
   Component* CloneDetached() const override { return new TextRenderer(*this); }
   const char* TypeName() const override { return kTypeName; }
   void Dump(Json::Value& out) const override;
+  void Uses(NameUses& out) const override;
   void Draw(float dt) override;
   float DrawOrderBias() const override { return 0.02f; }
 

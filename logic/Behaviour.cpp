@@ -19,6 +19,7 @@ Behaviour::~Behaviour() { delete script; }
 
 void Behaviour::SetScript(const std::string& name, const std::string& objectName) {
   const MonoBehaviour* prototype = ScriptRegistry::Find(name);
+  if (!prototype) prototype = ScriptRegistry::StandIn();
   if (!prototype) {
     FatalCheck("SCRIPT_REGISTRY->find(name) != SCRIPT_REGISTRY->end()", "Behaviour_Component",
                JsonRead::CurrentSource(),
@@ -36,6 +37,7 @@ void Behaviour::Serialize(const Json::Value& archetype, const Json::Value& insta
                                  : JsonRead::Object(archetype, "Behaviour");
   const std::string name = JsonRead::String(block, "Script");
   // An empty name leaves the Behaviour without a script; everything skips it.
+  scriptName = name;
   if (name.empty()) return;
   SetScript(name, JsonRead::String(instance, "Name", owner ? owner->name : ""));
 }
@@ -57,6 +59,11 @@ Component* Behaviour::Clone() const {
 }
 
 Component* Behaviour::CloneDetached() const { return new Behaviour(*this); }
+
+void Behaviour::Uses(NameUses& out) const {
+  out.push_back({"script", scriptName});
+  if (script) script->Uses(out);
+}
 
 void Behaviour::Dump(Json::Value& out) const {
   out["script"] = scriptName;

@@ -29,6 +29,7 @@ class Behaviour : public Component {
   Component* CloneDetached() const override;
   const char* TypeName() const override { return kTypeName; }
   void Dump(Json::Value& out) const override;
+  void Uses(NameUses& out) const override;
 
   // Replaces the script by a copy of the registered prototype name.
   void SetScript(const std::string& name, const std::string& objectName);

@@ -2,6 +2,7 @@
 // component and is driven by the LogicSystem: Start once, Update every 1/60 s step while
 // its Behaviour is active, and the collision and level notifications.
 #pragma once
+#include "objects/NameUse.h"
 
 class GameObject;
 // Only references to it cross these signatures; a unit that reads or fills values
@@ -26,6 +27,9 @@ class MonoBehaviour {
 
   // Adds the script's own fields, under their C++ names, to a state dump.
   virtual void Dump(Json::Value& fields) const { (void)fields; }
+  // Adds every sound and music name the script can play (its literals and its tables'),
+  // so that the level check finds one the sound list lacks before it is played.
+  virtual void Uses(NameUses& out) const { (void)out; }
 
   GameObject* owner = nullptr;  // not owned
 };

@@ -25,11 +25,20 @@ const MonoBehaviour* ScriptRegistry::Find(const std::string& name) {
   return found == registry.prototypes.end() ? nullptr : found->second;
 }
 
+void ScriptRegistry::SetStandIn(std::function<MonoBehaviour*()> make) {
+  ScriptRegistry& registry = Get();
+  delete registry.standIn;
+  registry.standIn = make ? make() : nullptr;
+}
+
+const MonoBehaviour* ScriptRegistry::StandIn() { return Get().standIn; }
+
 std::vector<std::string> ScriptRegistry::Names() { return Get().order; }
 
 void ScriptRegistry::Destroy() {
   if (!SCRIPT_REGISTRY) return;
   for (auto& entry : SCRIPT_REGISTRY->prototypes) delete entry.second;
+  delete SCRIPT_REGISTRY->standIn;
   delete SCRIPT_REGISTRY;
   SCRIPT_REGISTRY = nullptr;
 }

@@ -22,6 +22,11 @@ class ScriptRegistry {
   static void Install(const std::vector<ScriptRow>& rows);
   // The prototype registered under name, or null.
   static const MonoBehaviour* Find(const std::string& name);
+  // A prototype for names no row registered. The level check installs one so that a
+  // level naming an unknown script loads and is reported; without one (the game, the
+  // tests) such a name is a fatal check. It is neither registered nor listed.
+  static void SetStandIn(std::function<MonoBehaviour*()> make);
+  static const MonoBehaviour* StandIn();
   static bool IsRegistered(const std::string& name) { return Find(name) != nullptr; }
   // Registered names, in table order.
   static std::vector<std::string> Names();
@@ -29,6 +34,7 @@ class ScriptRegistry {
   static void Destroy();
 
   std::map<std::string, MonoBehaviour*> prototypes;  // owned
+  MonoBehaviour* standIn = nullptr;                  // owned; may be null
   std::vector<std::string> order;
 
  private:

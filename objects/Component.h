@@ -5,6 +5,7 @@
 #include <string>
 
 #include "objects/ComponentType.h"
+#include "objects/NameUse.h"
 
 class GameObject;
 // Only references to it cross these signatures; a unit that reads or fills values
@@ -33,6 +34,8 @@ class Component {
   virtual const char* TypeName() const = 0;
   // Adds this component's state to a state-dump record (fields under their C++ names).
   virtual void Dump(Json::Value& out) const { (void)out; }
+  // Adds the names this component finds its picture, sound, font or script by, as read.
+  virtual void Uses(NameUses& out) const { (void)out; }
 
   GameObject* owner = nullptr;  // not owned
   bool active = true;

@@ -12,10 +12,10 @@ void SoundComponent::Serialize(const Json::Value& archetype, const Json::Value& 
   const Json::Value& own = JsonRead::Object(instance, "SoundComponent");
   const Json::Value& block =
       JsonRead::Has(own, "sound_") ? own : JsonRead::Object(archetype, "SoundComponent");
-  const std::string name = JsonRead::String(block, "sound_");
+  listedName = JsonRead::String(block, "sound_");
   isMusic = JsonRead::Bool(block, "BGM");
   // The lookup adds an empty entry for an unknown name, as every sound lookup does.
-  sound = SOUND ? SOUND->SoundMap[name] : nullptr;
+  sound = SOUND ? SOUND->SoundMap[listedName] : nullptr;
 }
 
 void SoundComponent::Play() {
@@ -58,6 +58,10 @@ bool SoundComponent::IsPlaying() const { return channel.IsPlaying(); }
 
 void SoundComponent::ShiftFrequency(float delta) {
   channel.SetFrequency(channel.GetFrequency() + delta);
+}
+
+void SoundComponent::Uses(NameUses& out) const {
+  if (!listedName.empty()) out.push_back({"sound", listedName});
 }
 
 void SoundComponent::Dump(Json::Value& out) const {

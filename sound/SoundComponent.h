@@ -28,6 +28,7 @@ class SoundComponent : public Component {
   Component* CloneDetached() const override { return new SoundComponent(*this); }
   const char* TypeName() const override { return kTypeName; }
   void Dump(Json::Value& out) const override;
+  void Uses(NameUses& out) const override;
 
   // Plays sound on the music group when isMusic, else on the effects group.
   void Play();
@@ -45,5 +46,6 @@ class SoundComponent : public Component {
   bool isMusic = false;
   bool paused = false;     // paused through Pause() and not resumed since
   Sound* sound = nullptr;  // SOUND's; null plays nothing
+  std::string listedName;  // the "sound_" name read, listed or not
   Channel channel;         // the newest play; empty before the first
 };
