@@ -5,6 +5,7 @@
 
 #include "graphics/Graphics.h"
 #include "graphics/SpriteRenderer.h"
+#include "logic/LogicSystem.h"
 #include "objects/GameObjectFactory.h"
 #include "physics/BoxCollider.h"
 #include "physics/Physics.h"

@@ -27,7 +27,7 @@ class HeroReplay : public ::testing::Test {
 };
 
 using dump::Fields;
-using dump::Part;
+using dump::Component;
 using dump::X;
 
 TEST_F(HeroReplay, AnArrowHeldAtEntryOnlyArmsTheInputWhenReleased) {
@@ -44,12 +44,12 @@ TEST_F(HeroReplay, AHeldArrowSettlesNear376UnitsASecondAndItsReleaseStopsAtOnce)
   // RIGHT held from frame 60. The dump follows the script's step, which has just added
   // its 30 to what the damped physics step left.
   const Json::Value walking = At(200).dump;
-  const float vx = Part(walking, "Player", "RigidBody")["velocity"]["x"].asFloat();
+  const float vx = Component(walking, "Player", "RigidBody")["velocity"]["x"].asFloat();
   EXPECT_NEAR(vx - 30.0f, 376.0f, 1.0f);
-  EXPECT_EQ(Part(walking, "Player", "SpriteRenderer")["name"].asString(), "player_side");
-  EXPECT_FALSE(Part(walking, "Player", "SpriteRenderer")["flipX"].asBool());
-  EXPECT_TRUE(Part(walking, "Player", "SpriteRenderer")["play"].asBool());
-  EXPECT_EQ(Part(walking, "Player", "SoundComponent")["sound"].asString(), "SomnelFootsteps.wav");
+  EXPECT_EQ(Component(walking, "Player", "SpriteRenderer")["name"].asString(), "player_side");
+  EXPECT_FALSE(Component(walking, "Player", "SpriteRenderer")["flipX"].asBool());
+  EXPECT_TRUE(Component(walking, "Player", "SpriteRenderer")["play"].asBool());
+  EXPECT_EQ(Component(walking, "Player", "SoundComponent")["sound"].asString(), "SomnelFootsteps.wav");
 }
 
 TEST_F(HeroReplay, TheWallStopsTheHeroAtItsFace) {
@@ -82,7 +82,7 @@ TEST_F(HeroReplay, TheExitFadesRequestsTheRoomAndTheReturnStepsBackTurnedRound) 
   EXPECT_EQ(back.dump["systems"]["sound"]["music"].asString(), "Somnel BGM 1.wav");
   // It left walking right: 50 units back to the left, now facing left, standing.
   EXPECT_EQ(X(back.dump, "Player"), touched - 50.0f);
-  const Json::Value& sprite = Part(back.dump, "Player", "SpriteRenderer");
+  const Json::Value& sprite = Component(back.dump, "Player", "SpriteRenderer");
   EXPECT_EQ(sprite["name"].asString(), "player_side");
   EXPECT_TRUE(sprite["flipX"].asBool());
   EXPECT_FALSE(sprite["play"].asBool());
@@ -98,19 +98,19 @@ TEST_F(HeroReplay, TheFirstSpaceMakesTheCloneOnTheHeroBothShrunkByOneAndAHalf) {
   EXPECT_EQ(dump::Y(d, "Player_Clone"), dump::Y(d, "Player"));
   for (const char* body : {"Player", "Player_Clone"}) {
     SCOPED_TRACE(body);
-    EXPECT_EQ(Part(d, body, "Transform")["scale"]["x"].asFloat(), 64.0f);
-    EXPECT_EQ(Part(d, body, "Transform")["scale"]["y"].asFloat(), 96.0f);
-    EXPECT_EQ(Part(d, body, "BoxCollider")["size"]["x"].asFloat(), 32.0f);
-    EXPECT_EQ(Part(d, body, "BoxCollider")["size"]["y"].asFloat(), 24.0f);
+    EXPECT_EQ(Component(d, body, "Transform")["scale"]["x"].asFloat(), 64.0f);
+    EXPECT_EQ(Component(d, body, "Transform")["scale"]["y"].asFloat(), 96.0f);
+    EXPECT_EQ(Component(d, body, "BoxCollider")["size"]["x"].asFloat(), 32.0f);
+    EXPECT_EQ(Component(d, body, "BoxCollider")["size"]["y"].asFloat(), 24.0f);
   }
   const Json::Value& hero = Fields(d, "Player");
   EXPECT_TRUE(hero["cloneActive"].asBool());
   EXPECT_FALSE(hero["controllingPlayer"].asBool());
   EXPECT_TRUE(Fields(d, "Player_Clone")["frozen"].asBool());
-  EXPECT_EQ(Part(d, "Player_Clone", "SpriteRenderer")["name"].asString(), "clone_front");
-  EXPECT_TRUE(Part(d, "Clone_Tick", "SpriteRenderer")["visible"].asBool());
+  EXPECT_EQ(Component(d, "Player_Clone", "SpriteRenderer")["name"].asString(), "clone_front");
+  EXPECT_TRUE(Component(d, "Clone_Tick", "SpriteRenderer")["visible"].asBool());
   EXPECT_EQ(dump::Y(d, "Clone_Tick"), dump::Y(d, "Player_Clone") + 80.0f);
-  EXPECT_EQ(Part(d, "Player_Clone", "SoundComponent")["sound"].asString(), "clonetimer2.wav");
+  EXPECT_EQ(Component(d, "Player_Clone", "SoundComponent")["sound"].asString(), "clonetimer2.wav");
 }
 
 TEST_F(HeroReplay, ASwitchFreezesBothAndTheTimerWhileTheCameraGlidesHalfTheWayEachStep) {
@@ -146,7 +146,7 @@ TEST_F(HeroReplay, ASwitchFreezesBothAndTheTimerWhileTheCameraGlidesHalfTheWayEa
 TEST_F(HeroReplay, TheCloneVanishesAfterFifteenSecondsOfWalkingAndTheHeroRegainsFullSize) {
   PlayerRoom::Run before = At(1430);
   EXPECT_TRUE(Fields(before.dump, "Player")["cloneActive"].asBool());
-  EXPECT_LT(Part(before.dump, "Player_Clone", "SpriteRenderer")["color"]["A"].asFloat(), 10.0f);
+  EXPECT_LT(Component(before.dump, "Player_Clone", "SpriteRenderer")["color"]["A"].asFloat(), 10.0f);
   PlayerRoom::Run run = At(1500);
   EXPECT_TRUE(Traced(run.result, "trace 623 clone switch"));
   EXPECT_TRUE(Traced(run.result, "trace 703 clone switch"));
@@ -156,22 +156,22 @@ TEST_F(HeroReplay, TheCloneVanishesAfterFifteenSecondsOfWalkingAndTheHeroRegains
   EXPECT_FALSE(hero["cloneActive"].asBool());
   EXPECT_TRUE(hero["controllingPlayer"].asBool());
   EXPECT_EQ(hero["cloneTime"].asFloat(), 0.0f);
-  EXPECT_EQ(Part(d, "Player", "Transform")["scale"]["x"].asFloat(), 96.0f);
-  EXPECT_EQ(Part(d, "Player", "Transform")["scale"]["y"].asFloat(), 144.0f);
-  EXPECT_EQ(Part(d, "Player", "BoxCollider")["size"]["x"].asFloat(), 48.0f);
-  EXPECT_EQ(Part(d, "Player", "BoxCollider")["size"]["y"].asFloat(), 36.0f);
+  EXPECT_EQ(Component(d, "Player", "Transform")["scale"]["x"].asFloat(), 96.0f);
+  EXPECT_EQ(Component(d, "Player", "Transform")["scale"]["y"].asFloat(), 144.0f);
+  EXPECT_EQ(Component(d, "Player", "BoxCollider")["size"]["x"].asFloat(), 48.0f);
+  EXPECT_EQ(Component(d, "Player", "BoxCollider")["size"]["y"].asFloat(), 36.0f);
   // The box is back at the feet: 54 below the hero, not 24.
-  EXPECT_EQ(Part(d, "Player", "BoxCollider")["center"]["y"].asFloat(), dump::Y(d, "Player") - 54.0f);
+  EXPECT_EQ(Component(d, "Player", "BoxCollider")["center"]["y"].asFloat(), dump::Y(d, "Player") - 54.0f);
   // Parked, switched off, at the hero's start position.
   ASSERT_EQ(dump::Count(d, "Player_Clone"), 1);
   for (const Json::Value& c : dump::Object(d, "Player_Clone")["components"])
     EXPECT_FALSE(c["active"].asBool()) << c["type"].asString();
   EXPECT_EQ(X(d, "Player_Clone"), 0.0f);
   EXPECT_EQ(dump::Y(d, "Player_Clone"), 0.0f);
-  EXPECT_EQ(Part(d, "Player_Clone", "SpriteRenderer")["color"]["A"].asFloat(), 255.0f);
-  EXPECT_FALSE(Part(d, "Clone_Tick", "SpriteRenderer")["visible"].asBool());
-  EXPECT_FALSE(Part(d, "Clone Timer", "SpriteRenderer")["visible"].asBool());
-  EXPECT_EQ(Part(d, "Player_Clone", "SoundComponent")["sound"].asString(), "CloneSound1.wav");
+  EXPECT_EQ(Component(d, "Player_Clone", "SpriteRenderer")["color"]["A"].asFloat(), 255.0f);
+  EXPECT_FALSE(Component(d, "Clone_Tick", "SpriteRenderer")["visible"].asBool());
+  EXPECT_FALSE(Component(d, "Clone Timer", "SpriteRenderer")["visible"].asBool());
+  EXPECT_EQ(Component(d, "Player_Clone", "SoundComponent")["sound"].asString(), "CloneSound1.wav");
 }
 
 TEST_F(HeroReplay, TheWholeRoundTripDumpsTheSameBytesEveryRun) {

@@ -1,5 +1,6 @@
-// An in-process game on the player fixture: keys posted as the platform would, frames
-// run through the main-loop pass, and single script steps (without physics) for exact
+// The player fixture in the room harness: started in a room with its fade-in let finish,
+// keys pressed as the platform delivers them (one message per frame, so each key change
+// gets a frame of its own), and single frames of exactly one 1/60 s step for exact
 // per-step sequences.
 #pragma once
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 
 #include "graphics/Camera.h"
 #include "logic/Behaviour.h"
-#include "logic/LogicSystem.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
@@ -17,54 +17,41 @@
 #include "platform/Keys.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "tests/player/PlayerRoom.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 class InRoom : public ::testing::Test {
  protected:
-  void TearDown() override { game_.reset(); }
+  void TearDown() override { harness_.Stop(); }
 
   // Starts in level and lets its fade-in finish.
   void Begin(const std::string& level = PlayerRoom::kRoom, int settle = 70) {
-    game_ = std::make_unique<TestGame>(room_.Tree(), level);
+    harness_.Start(level);
     Frames(settle);
   }
-  void Frames(int n) { game_->RunFrames(n); }
-  // One message is taken per frame, so each key change gets a frame of its own.
+  void Frames(int n) { harness_.Frames(n); }
   void Down(uint16_t key) {
-    game_->Key(key, true);
+    harness_.Down(key);
     Frames(1);
   }
   void Up(uint16_t key) {
-    game_->Key(key, false);
+    harness_.Up(key);
     Frames(1);
   }
-  void Tap(uint16_t key) {
-    Down(key);
-    Frames(2);
-    Up(key);
-    Frames(1);
-  }
-  // Exactly one script step, nothing else (no physics, no drawing).
-  void Step() {
-    LOGIC_ACCUMULATOR = 0.0f;
-    LOGIC->Update(kFixedStep);
-  }
+  void Tap(uint16_t key) { harness_.Tap(key, 3, 1); }
+  // One frame of exactly one step of the scripts and of physics.
+  void Step() { harness_.Steps(1); }
   // Releasing an arrow arms the hero's input without moving him.
   void Arm() { Tap(keys::kLeft); }
 
-  static PlayerBehaviour* Hero() { return GetScript<PlayerBehaviour>(FindObject("Player")); }
-  static Camera* Cam() { return GetScript<Camera>(FindObject("Camera")); }
+  static PlayerBehaviour* Hero() { return TestRoom::Script<PlayerBehaviour>("Player"); }
+  static Camera* Cam() { return TestRoom::Script<Camera>("Camera"); }
   static GameObject* CloneObject() { return FindObject("Player_Clone"); }
   static Transform* T(GameObject* o) { return o->GetComponent<Transform>(); }
   static Transform* T(const std::string& name) { return T(FindObject(name)); }
   static RigidBody* Body(GameObject* o) { return o->GetComponent<RigidBody>(); }
   // Moves an object's body and Transform together (the next physics step keeps it).
-  static void Place(GameObject* o, float x, float y) {
-    T(o)->position.x = x;
-    T(o)->position.y = y;
-    if (RigidBody* body = o->FindComponent<RigidBody>()) body->position = glm::vec2(x, y);
-  }
+  static void Place(GameObject* o, float x, float y) { TestRoom::Place(o, x, y); }
 
-  PlayerRoom room_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom harness_{std::make_unique<PlayerRoom>()};
+  PlayerRoom& room_ = static_cast<PlayerRoom&>(harness_.Tree());
 };

@@ -1,6 +1,7 @@
 // Fixture trees in temporary directories.
 #include "tests/support/FixtureTree.h"
 
+#include <json/writer.h>
 #include <sndfile.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 #include "graphics/PngFile.h"
+#include "tests/support/Dump.h"
 
 namespace fs = std::filesystem;
 
@@ -55,10 +57,34 @@ void FixtureTree::AddLevel(const std::string& name, const std::vector<std::strin
     text += "    " + entries[i] + (i + 1 < entries.size() ? ",\n" : "\n");
   text += "  ]\n}\n";
   Write("data/Levels/" + name + ".json", text);
-  bool known = false;
-  for (const std::string& level : levels_) known = known || level == name;
-  if (!known) levels_.push_back(name);
+  Name(name);
   WriteLevelList();
+}
+
+void FixtureTree::AddLevelFile(const std::string& name, const std::string& json) {
+  Write("data/Levels/" + name + ".json", json);
+  Name(name);
+  WriteLevelList();
+}
+
+void FixtureTree::ListLevels(const std::vector<std::string>& names) {
+  for (const std::string& name : names) Name(name);
+  WriteLevelList();
+}
+
+void FixtureTree::Name(const std::string& level) {
+  for (const std::string& known : levels_)
+    if (known == level) return;
+  levels_.push_back(level);
+}
+
+Json::Value FixtureTree::Level(const std::string& name) const {
+  return dump::Read(Path("data/Levels/" + name + ".json"));
+}
+
+void FixtureTree::WriteLevel(const std::string& name, const Json::Value& level) const {
+  Json::StreamWriterBuilder builder;
+  Write("data/Levels/" + name + ".json", Json::writeString(builder, level) + "\n");
 }
 
 void FixtureTree::AddArchetype(const std::string& file, const std::string& json) const {

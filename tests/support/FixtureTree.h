@@ -2,6 +2,8 @@
 // (empty unless sounds are added) written into a fresh temporary directory, ready for
 // `--root` or for an in-process start-up.
 #pragma once
+#include <json/value.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +26,13 @@ class FixtureTree {
   // added so far.
   void AddLevel(const std::string& name, const std::vector<std::string>& entries,
                 const std::string& bg = "");
+  // data/Levels/<name>.json holding json (a whole level file), named in the level list.
+  void AddLevelFile(const std::string& name, const std::string& json);
+  // Names levels whose files are already in the tree (copied fixtures) in the level list.
+  void ListLevels(const std::vector<std::string>& names);
+  // The parsed level file data/Levels/<name>.json, and its rewrite.
+  Json::Value Level(const std::string& name) const;
+  void WriteLevel(const std::string& name, const Json::Value& level) const;
   // data/Archetypes/<file>.json with the given JSON text.
   void AddArchetype(const std::string& file, const std::string& json) const;
   // Removes a file (for bad-data fixtures).
@@ -59,6 +68,7 @@ class FixtureTree {
 
  private:
   void WriteLevelList() const;
+  void Name(const std::string& level);
   void WriteSoundList() const;
 
   std::string root_;

@@ -1,11 +1,7 @@
 // Building the home test tree.
 #include "tests/support/HomeTree.h"
 
-#include <json/reader.h>
-#include <json/writer.h>
-
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -31,18 +27,4 @@ HomeTree::HomeTree() {
     fs::remove(data / manifest, ec);
     fs::create_symlink(kSource / "data" / manifest, data / manifest);
   }
-}
-
-Json::Value HomeTree::Level(const std::string& name) const {
-  std::ifstream in(Path("data/Levels/" + name + ".json"));
-  Json::Value level;
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  Json::parseFromStream(builder, in, &level, &errors);
-  return level;
-}
-
-void HomeTree::WriteLevel(const std::string& name, const Json::Value& level) const {
-  Json::StreamWriterBuilder builder;
-  Write("data/Levels/" + name + ".json", Json::writeString(builder, level) + "\n");
 }
