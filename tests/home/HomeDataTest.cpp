@@ -16,6 +16,7 @@
 #include "objects/GameObject.h"
 #include "objects/JsonRead.h"
 #include "objects/Transform.h"
+#include "scripts/narrative/LineTables.h"
 
 namespace {
 
@@ -162,6 +163,40 @@ TEST(HomeData, TheEveningRoomHasNoWayOutButTheTelevision) {
   EXPECT_FALSE(sleep["play"].asBool());
   EXPECT_LT(sleep["fps"].asFloat() * 8, 1.5f) << "the eyes close before the room changes";
   EXPECT_FALSE(Entry(level, "player_sprite")["SpriteRenderer"]["visible"].asBool());
+}
+
+// The words of the home chapter (its table and the rooms' own lines): British English as
+// the rest of the game ("wash up" is the dishes there), tiredness that sends him to bed
+// rather than away from it, and the morning's surprise asked once.
+TEST(HomeData, TheHomeLinesSayWhatTheyMean) {
+  std::vector<std::pair<std::string, std::string>> said;
+  for (const auto& [key, text] : LineTables::LinesFor("Home_Room")) said.push_back({"Home / " + key, text});
+  for (const std::string& name : kHomeLevels) {
+    const Json::Value level = ReadData("Levels/" + name + ".json");
+    for (const Json::Value& entry : level["GameObjects"])
+      if (entry.isMember("TextData"))
+        said.push_back({name + " / " + entry["Name"].asString(), entry["TextData"]["text"].asString()});
+  }
+  struct Phrase {
+    const char* words;
+    int most;  // times it may be said in the chapter
+    const char* why;
+  };
+  const Phrase kPhrases[] = {
+      {"wash up", 0, "washing the dishes, in British English: \"have a wash\""},
+      {"tired to go", 0, "being tired is a reason to go to bed"},
+      {"already?", 1, "the morning asks it once"},
+  };
+  for (const Phrase& phrase : kPhrases) {
+    int times = 0;
+    std::string where;
+    for (const auto& [place, text] : said)
+      if (text.find(phrase.words) != std::string::npos) {
+        ++times;
+        where += " [" + place + "]";
+      }
+    EXPECT_LE(times, phrase.most) << "\"" << phrase.words << "\": " << phrase.why << ";" << where;
+  }
 }
 
 }  // namespace

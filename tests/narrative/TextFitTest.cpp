@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graphics/Graphics.h"
 #include "graphics/NullDevice.h"
@@ -23,58 +24,134 @@ constexpr const char* kDialogueFace = "/usr/share/fonts/truetype/dejavu/DejaVuSa
 constexpr float kMaxLineWidth = 1400.0f;  // from the line start at x = -660
 constexpr float kPromptLeft = 860.0f;     // the prompt spans x 860..920
 
-TEST(TextFit, EveryTableLineFitsTheBoxInThreeLinesBeforeThePrompt) {
-  Graphics graphics(std::make_unique<NullDevice>(), false, "");
-  ASSERT_TRUE(graphics.LoadFont(kDialogueFace, "dialogue")) << kDialogueFace;
+// The game's text box: the "Text Manager" archetype's renderer as TextManager::Start sets it.
+class TextBox {
+ public:
+  TextBox() : graphics(std::make_unique<NullDevice>(), false, ""), box("Text Manager", 1) {
+    EXPECT_TRUE(graphics.LoadFont(kDialogueFace, "dialogue")) << kDialogueFace;
+    Json::Value archetype;
+    std::string error;
+    EXPECT_EQ(JsonRead::ParseFile(std::string(OSTRELS_SOURCE_DIR) + "/data/Archetypes/TextManager.json",
+                                  archetype, error),
+              JsonRead::FileResult::Ok)
+        << error;
+    transform = new Transform();
+    box.AddComponent(transform);
+    transform->Serialize(archetype, Json::Value());
+    text = new TextRenderer();
+    box.AddComponent(text);
+    text->Serialize(archetype, Json::Value());
+    text->alignment = 0;
+    text->offsetX = 300.0f;
+    scale = static_cast<float>(text->size) / static_cast<float>(graphics.fontPixelSize);
+  }
 
-  Json::Value archetype;
+  float Width(const std::string& line) {
+    float width = 0.0f;
+    for (unsigned char c : line) width += graphics.CharWidth("dialogue", c, scale);
+    return width;
+  }
+
+  // Lays `said` out and checks it: at most three written lines, none wrapped by the box,
+  // each ending before the prompt. Returns the widest line's width.
+  float Check(const std::string& said) {
+    text->text = said;
+    text->Rebuild();
+    const size_t paragraphs = 1 + std::count(said.begin(), said.end(), '\n');
+    EXPECT_LE(text->lines.size(), 3u);
+    // Nothing wrapped by itself: every display line is one written line.
+    EXPECT_EQ(text->lines.size(), paragraphs);
+    float widest = 0.0f;
+    for (const TextLine& line : text->lines) {
+      const float width = Width(line.text);
+      EXPECT_EQ(line.x, -660.0f);
+      EXPECT_LE(width, kMaxLineWidth) << line.text;
+      EXPECT_LT(line.x + width, kPromptLeft) << line.text;
+      widest = std::max(widest, width);
+    }
+    return widest;
+  }
+
+  Graphics graphics;
+  GameObject box;
+  Transform* transform = nullptr;
+  TextRenderer* text = nullptr;
+  float scale = 1.0f;
+};
+
+// Every line the game says: the tables' rows and the TextData lines of every listed level.
+struct Said {
+  std::string where, text;
+};
+
+std::vector<Said> EverythingSaid() {
+  std::vector<Said> said;
+  for (const LineTables::LineTableRow& row : LineTables::LineTableRows())
+    for (size_t i = 0; i < row.count; ++i)
+      said.push_back({std::string(row.name) + " / " + row.rows[i].key, row.rows[i].text});
+  const std::string levels = std::string(OSTRELS_SOURCE_DIR) + "/data/Levels/";
+  Json::Value list;
   std::string error;
-  ASSERT_EQ(JsonRead::ParseFile(std::string(OSTRELS_SOURCE_DIR) + "/data/Archetypes/TextManager.json",
-                                archetype, error),
-            JsonRead::FileResult::Ok)
-      << error;
-  GameObject box("Text Manager", 1);
-  auto* transform = new Transform();
-  box.AddComponent(transform);
-  transform->Serialize(archetype, Json::Value());
-  auto* text = new TextRenderer();
-  box.AddComponent(text);
-  text->Serialize(archetype, Json::Value());
-  ASSERT_EQ(transform->scale.x, 1920.0f);
-  ASSERT_EQ(transform->scale.y, 190.0f);
-  ASSERT_EQ(text->font, "dialogue");
-  ASSERT_EQ(text->size, 36);
-  ASSERT_TRUE(text->wrap);
-  // What TextManager::Start sets.
-  text->alignment = 0;
-  text->offsetX = 300.0f;
+  EXPECT_EQ(JsonRead::ParseFile(levels + "LevelList.json", list, error), JsonRead::FileResult::Ok) << error;
+  for (const Json::Value& row : list["List"]) {
+    const std::string name = row["Name"].asString();
+    Json::Value level;
+    EXPECT_EQ(JsonRead::ParseFile(levels + name + ".json", level, error), JsonRead::FileResult::Ok) << error;
+    for (const Json::Value& entry : level["GameObjects"])
+      if (entry.isMember("TextData"))
+        said.push_back({name + " / " + entry["Name"].asString(), entry["TextData"]["text"].asString()});
+  }
+  return said;
+}
 
-  const float scale = static_cast<float>(text->size) / static_cast<float>(graphics.fontPixelSize);
+TEST(TextFit, EveryTableLineFitsTheBoxInThreeLinesBeforeThePrompt) {
+  TextBox box;
+  ASSERT_EQ(box.transform->scale.x, 1920.0f);
+  ASSERT_EQ(box.transform->scale.y, 190.0f);
+  ASSERT_EQ(box.text->font, "dialogue");
+  ASSERT_EQ(box.text->size, 36);
+  ASSERT_TRUE(box.text->wrap);
   float widest = 0.0f;
   std::string widestKey;
   for (const LineTables::LineTableRow& row : LineTables::LineTableRows()) {
     for (size_t i = 0; i < row.count; ++i) {
-      SCOPED_TRACE(std::string(row.name) + " / " + row.rows[i].key);
-      text->text = row.rows[i].text;
-      text->Rebuild();
-      const size_t paragraphs = 1 + std::count(text->text.begin(), text->text.end(), '\n');
-      EXPECT_LE(text->lines.size(), 3u);
-      // Nothing wrapped by itself: every display line is one written line.
-      EXPECT_EQ(text->lines.size(), paragraphs);
-      for (const TextLine& line : text->lines) {
-        float width = 0.0f;
-        for (unsigned char c : line.text) width += graphics.CharWidth("dialogue", c, scale);
-        EXPECT_EQ(line.x, -660.0f);
-        EXPECT_LE(width, kMaxLineWidth) << line.text;
-        EXPECT_LT(line.x + width, kPromptLeft) << line.text;
-        if (width > widest) {
-          widest = width;
-          widestKey = std::string(row.name) + " / " + row.rows[i].key;
-        }
+      const std::string key = std::string(row.name) + " / " + row.rows[i].key;
+      SCOPED_TRACE(key);
+      const float width = box.Check(row.rows[i].text);
+      if (width > widest) {
+        widest = width;
+        widestKey = key;
       }
     }
   }
   std::printf("widest line: %.0f units (%s)\n", widest, widestKey.c_str());
+}
+
+TEST(TextFit, EveryLevelsOwnLineFitsTheBoxToo) {
+  TextBox box;
+  int lines = 0;
+  for (const Said& said : EverythingSaid()) {
+    SCOPED_TRACE(said.where);
+    box.Check(said.text);
+    ++lines;
+  }
+  EXPECT_GT(lines, 40);
+}
+
+// A hand break that leaves a word or two alone on the last line ("half done."), where the
+// last two lines joined would fit, reads as a mistake.
+TEST(TextFit, NoHandBreakLeavesAWordOrTwoAloneWhereTheLineWouldFit) {
+  constexpr size_t kShortTail = 12;  // characters
+  TextBox box;
+  for (const Said& said : EverythingSaid()) {
+    const size_t last = said.text.rfind('\n');
+    if (last == std::string::npos || said.text.size() - last - 1 >= kShortTail) continue;
+    const size_t before = last == 0 ? std::string::npos : said.text.rfind('\n', last - 1);
+    const size_t start = before == std::string::npos ? 0 : before + 1;
+    const std::string tail = said.text.substr(last + 1);
+    const std::string joined = said.text.substr(start, last - start) + " " + tail;
+    EXPECT_GT(box.Width(joined), kMaxLineWidth) << said.where << ": \"" << tail << "\" alone";
+  }
 }
 
 }  // namespace

@@ -7,15 +7,15 @@ namespace {
 const LineRow kHome[] = {
     {"Bed", "Still warm. I must have slept through the alarm again."},
     {"Table", "Yesterday's paper and a cold cup of tea.\nNo time for breakfast."},
-    {"Clothes", "My school uniform. I should wash up first."},
-    {"Sports Bag", "My sports bag. I haven't been to practice\nin weeks."},
+    {"Clothes", "My school uniform. I should have a wash first."},
+    {"Sports Bag", "My sports bag. I haven't been to practice in weeks."},
     {"Wardrobe", "Winter coats and an old kite. Nothing I need."},
     {"Volleyball", "My old volleyball. A bit flat. Like me."},
     {"School Bag", "Packed since last night. At least I did that."},
     {"Weights", "Dumbbells. I bought them with big plans."},
     {"Sofa Left", "If I sit down here now, I won't get up again."},
     {"Sofa Right", "There's a coin stuck between the cushions.\nI'll leave it for later."},
-    {"Clock", "Ten past eight already?\nI'm going to be late again."},
+    {"Clock", "Ten past eight. I'm going to be late again."},
     {"Lamp", "The lamp flickers when I walk past it."},
     {"TV", "No time for TV right now."},
     {"Exit Home", "I can't go out in my pyjamas."},
@@ -38,7 +38,7 @@ const LineRow kHome[] = {
     {"scene 0", "Home again. The doctors' leaflets are still\nlying on my bed."},
     {"scene 1", "A few ordinary weeks. I almost forgot\nwhat Somnel felt like."},
     {"scene 2", "Just a little TV before bed."},
-    {"scene 3", "Hey, you. I came to say goodbye properly\nthis time."},
+    {"scene 3", "Hey, you. I came to say goodbye properly this time."},
 };
 
 }  // namespace
