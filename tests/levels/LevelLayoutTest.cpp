@@ -1,8 +1,9 @@
 // Room layouts over every level of the level list, so that each chapter's rooms are checked
 // as soon as they are listed:
-// - a room exit that the hero cannot touch without pressing into a solid body (the shut
-//   front door, a locked door, a cupboard) stays out of his reach however he presses in,
-//   from any side: otherwise sliding along a wall into the door's edge leaves the room;
+// - a room exit behind a door (a solid body the game opens: the shut front door, a locked
+//   door) or one he cannot touch without pressing into something stays out of his reach
+//   however he presses in, from any side, while that body is solid: otherwise sliding
+//   along a wall into the door's edge leaves the room;
 // - no spot where his feet box can stand touches the inspect areas of two different
 //   objects: the earlier area in the file would answer for both.
 #include <gtest/gtest.h>
@@ -74,28 +75,50 @@ bool Touches(const ReachMap& map, const NamedBox& exit, float depth, glm::vec2& 
   return false;
 }
 
+// The doors in front of an exit: bodies that open, close enough that the feet box cannot
+// touch the exit without touching them too.
+std::vector<std::string> DoorsBefore(const Room& room, const NamedBox& exit, glm::vec2 feet) {
+  std::vector<std::string> doors;
+  for (const NamedBox& solid : room.solids) {
+    const roommap::Rect reach{solid.box.left - feet.x, solid.box.bottom - feet.y, solid.box.right + feet.x,
+                              solid.box.top + feet.y};
+    const glm::vec2 o = roommap::Overlap(reach, exit.box);
+    if (solid.opens && o.x > 0 && o.y > 0) doors.push_back(solid.name);
+  }
+  return doors;
+}
+
 TEST(LevelLayout, NoRoomExitIsReachedByPressingIntoTheBodyInFrontOfIt) {
   int checked = 0;
   for (const Room& room : EveryRoom()) {
     if (!room.hasHero || room.exits.empty()) continue;
-    for (const Feet& feet : FeetIn(room)) {
-      // A hero who never presses into anything, and one who presses in as far as walking
-      // lets him.
-      ReachMap clean(room, feet.size, 0.0f);
-      ReachMap pressing(room, feet.size, roommap::kSink);
-      ASSERT_TRUE(clean.Flood(feet.centre)) << room.level << ": " << feet.what << " starts inside "
-                                            << Joined(clean.PressedInto(feet.centre));
-      ASSERT_TRUE(pressing.Flood(feet.centre)) << room.level;
-      for (const NamedBox& exit : room.exits) {
-        glm::vec2 where;
-        // Walked into cleanly, it is an open way out; one unit in is a real step.
-        if (Touches(clean, exit, 1.0f, where)) continue;
-        ++checked;
-        EXPECT_FALSE(Touches(pressing, exit, 0.0f, where))
-            << room.level << ": \"" << exit.name << "\" is behind a solid body, yet " << feet.what
-            << " touches it at " << At(where) << " by pressing into "
-            << Joined(pressing.PressedInto(where));
-      }
+    // A hero who never presses into anything, and one who presses in as far as walking
+    // lets him, with each feet box he can have.
+    std::vector<Feet> feet = FeetIn(room);
+    std::vector<ReachMap> clean, pressing;
+    for (const Feet& f : feet) {
+      clean.emplace_back(room, f.size, 0.0f);
+      pressing.emplace_back(room, f.size, roommap::kSink);
+      ASSERT_TRUE(clean.back().Flood(f.centre))
+          << room.level << ": " << f.what << " starts inside " << Joined(clean.back().PressedInto(f.centre));
+      ASSERT_TRUE(pressing.back().Flood(f.centre)) << room.level;
+    }
+    for (const NamedBox& exit : room.exits) {
+      // An exit with no door before it that he can walk into is an open way out; one he
+      // cannot touch without pressing into something is behind whatever is in the way.
+      const std::vector<std::string> doors = DoorsBefore(room, exit, room.feetSize);
+      glm::vec2 where;
+      bool open = false;
+      for (const ReachMap& map : clean) open = open || Touches(map, exit, 0.0f, where);
+      if (doors.empty() && open) continue;
+      ++checked;
+      for (size_t k = 0; k < feet.size(); ++k)
+        EXPECT_FALSE(Touches(pressing[k], exit, 0.0f, where))
+            << room.level << ": \"" << exit.name << "\" "
+            << (doors.empty() ? std::string("cannot be walked into without pressing into something")
+                              : "is behind " + Joined(doors))
+            << ", yet " << feet[k].what << " touches it at " << At(where) << " by pressing into "
+            << Joined(pressing[k].PressedInto(where));
     }
   }
   EXPECT_GE(checked, 1) << "the shut front door of Home_Living at least";

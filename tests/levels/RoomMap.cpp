@@ -94,7 +94,10 @@ Room ReadRoom(const std::string& dataDir, const std::string& level,
       room.areas.push_back({name, box});
     }
     // Moving bodies are pushed aside or slid away by scripts; only static ones stop him.
-    if (body && body->mass == 0.0f && !body->ghost) room.solids.push_back({name, box});
+    if (body && body->mass == 0.0f && !body->ghost) {
+      const bool opens = Lists(entry, "Behaviour") || EndsWith(name, "_Trigger");
+      room.solids.push_back({name, box, opens});
+    }
   }
   return room;
 }

@@ -22,6 +22,9 @@ struct Rect {
 struct NamedBox {
   std::string name;
   Rect box;
+  // A solid that the game may open or move: it runs a script, or it is a walk-into
+  // trigger by its name. Plain walls and furniture stay where they are.
+  bool opens = false;
 };
 
 struct Room {
