@@ -134,7 +134,8 @@ TEST(TextureData, SpecialSheetsHaveTheCellsTheScriptsUse) {
         {"Boss_reappear", -1, 2, 99}, {"breaker", -1, 2, 99}, {"menu_flash", -1, 2, 99},
         {"wakeupblur", -1, 2, 99}, {"wakeupanimation", -1, 2, 99}, {"sleep_close", -1, 2, 99},
         {"sleep_open", -1, 2, 99}, {"player_pull", -1, 2, 99}, {"clone_pull", -1, 2, 99},
-        {"sink_running", -1, 2, 99},
+        {"sink_running", -1, 2, 99}, {"classroom_door_open", -1, 2, 99}, {"glass_door_open", -1, 2, 99},
+        {"white_flash", -1, 2, 99},
     };
     for (const Rule& r : rules) {
         auto it = m.animations.find(r.name);
@@ -173,4 +174,68 @@ TEST(TextureData, WalksUseOneSheetWithIdleStartCells) {
             EXPECT_EQ(a["tex"].asString(), sheet) << name;
         }
     }
+}
+
+namespace {
+
+// The texels of one cell of a sheet, without its gutter.
+std::vector<Rgba8> CellTexels(const Json::Value& t, int cell, int& cw, int& ch) {
+    int w = 0, h = 0;
+    std::vector<Rgba8> px = DecodeRgba(kData + "textures/" + t["path"].asString(), w, h);
+    std::vector<Rgba8> out;
+    if (px.empty()) return out;
+    const int cols = t["cellsX"].asInt(), rows = t["cellsY"].asInt(), g = t["scale"].asInt();
+    const int sw = w / cols, sh = h / rows, cx = (cell % cols) * sw, cy = (cell / cols) * sh;
+    cw = sw - 2 * g;
+    ch = sh - 2 * g;
+    for (int y = 0; y < ch; ++y)
+        for (int x = 0; x < cw; ++x) out.push_back(px[size_t(cy + g + y) * w + size_t(cx + g + x)]);
+    return out;
+}
+
+}  // namespace
+
+// The floor switches are drawn at the size of their 120 x 120 boxes (28 x 28 art pixels and the
+// gutter), so a character can stand well inside one.
+TEST(TextureData, FloorSwitchesAreAsLargeAsTheirBoxes) {
+    Manifest m;
+    for (const char* name : {"SwiBtn", "SwiUp", "SwiDown", "Mat", "VentButton", "VentButtonDOWN", "VentButtonOnce",
+                             "VentButtonDOWNonce"}) {
+        auto it = m.textures.find(name);
+        ASSERT_NE(it, m.textures.end()) << name;
+        const Json::Value& t = it->second;
+        EXPECT_EQ(t["width"].asInt() / t["cellsX"].asInt(), 120) << name;
+        EXPECT_EQ(t["height"].asInt() / t["cellsY"].asInt(), 120) << name;
+    }
+}
+
+// The vent room rewrites the alpha of its sprites when it dims, so what must look like glass or
+// a wall there is painted opaque; and the courtyard's white-out holds fully white at its end,
+// because a flash is not hidden when it stops.
+TEST(TextureData, VentRoomPiecesAreOpaqueAndTheWhiteOutEndsWhite) {
+    Manifest m;
+    for (const char* name : {"glass_door_open_sheet", "MiddleWall", "VentPipe"}) {
+        auto it = m.textures.find(name);
+        ASSERT_NE(it, m.textures.end()) << name;
+        const int cells = it->second["cellsX"].asInt() * it->second["cellsY"].asInt();
+        for (int c = 0; c < cells; ++c) {
+            int cw = 0, ch = 0;
+            std::vector<Rgba8> px = CellTexels(it->second, c, cw, ch);
+            ASSERT_FALSE(px.empty()) << name;
+            int clear = 0;
+            for (const Rgba8& p : px) clear += p.a != 255;
+            EXPECT_EQ(clear, 0) << name << " cell " << c << " has see-through texels";
+        }
+    }
+    const Json::Value& flash = m.animations["white_flash"];
+    EXPECT_FALSE(flash["loop"].asBool());
+    int cw = 0, ch = 0;
+    std::vector<Rgba8> last = CellTexels(m.textures[flash["tex"].asString()],
+                                         flash["start"].asInt() + flash["numframes"].asInt() - 1, cw, ch);
+    ASSERT_FALSE(last.empty());
+    for (const Rgba8& p : last) {
+        ASSERT_EQ(p.r + p.g + p.b + p.a, 4 * 255) << "the white-out's last cell is not fully white";
+    }
+    for (const char* once : {"classroom_door_open", "glass_door_open"}) EXPECT_FALSE(m.animations[once]["loop"].asBool()) << once;
+    EXPECT_TRUE(m.animations["fountain"]["loop"].asBool());
 }
