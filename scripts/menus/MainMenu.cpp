@@ -91,3 +91,7 @@ void MainMenu::Dump(Json::Value& fields) const {
   fields["confirmOpen"] = confirmOpen;
   fields["yesSelected"] = yesSelected;
 }
+
+void MainMenu::Uses(NameUses& out) const {
+  for (const char* sound : {"Somnel BGM 1.wav"}) out.push_back({"sound", sound});
+}

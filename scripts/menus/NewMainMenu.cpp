@@ -72,3 +72,7 @@ void NewMainMenu::Dump(Json::Value& fields) const {
   fields["counting"] = counting;
   fields["titleObjects"] = static_cast<Json::UInt>(titleObjects.size());
 }
+
+void NewMainMenu::Uses(NameUses& out) const {
+  for (const char* sound : {"Menu.wav"}) out.push_back({"sound", sound});
+}

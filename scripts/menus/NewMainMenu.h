@@ -12,6 +12,8 @@ class GameObject;
 class NewMainMenu : public Script<NewMainMenu> {
  public:
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void Dump(Json::Value& fields) const override;
 

@@ -40,3 +40,7 @@ void SplashScreen::Dump(Json::Value& fields) const {
   fields["delay"] = delay;
   fields["splashClock"] = splashClock;
 }
+
+void SplashScreen::Uses(NameUses& out) const {
+  for (const char* sound : {"Menu.wav"}) out.push_back({"sound", sound});
+}

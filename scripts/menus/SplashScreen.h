@@ -11,6 +11,8 @@ extern float splashClock;
 class SplashScreen : public Script<SplashScreen> {
  public:
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void Dump(Json::Value& fields) const override;
 

@@ -258,3 +258,9 @@ void CinematicEvent::Dump(Json::Value& fields) const {
   fields["dialogueRequest"] = dialogueRequest;
   fields["releasePending"] = releasePending;
 }
+
+void CinematicEvent::Uses(NameUses& out) const {
+  for (const char* sound : {"Awake.wav", "Paper.wav", "TV_SkippingChannels.wav",
+                            "TV_WhiteNoise.wav"})
+    out.push_back({"sound", sound});
+}

@@ -26,6 +26,8 @@ class CinematicEvent : public Script<CinematicEvent> {
   static constexpr float kPanSpeed = 6.0f;     // camera units per step of a scripted pan
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void OnCollisionEnter(GameObject* other) override;
   void Dump(Json::Value& fields) const override;

@@ -314,3 +314,10 @@ void StartComic() {
   scene->started = true;
   Trace("cutscene", "start " + scene->levelName);
 }
+
+void Cutscene::Uses(NameUses& out) const {
+  for (const char* sound : {"CutScene.wav", "Library_Roof.wav", "RooftopCutscene.wav",
+                            "CloneSound1.wav", "Fly.wav", "HeadTurn.wav", "HeartBeatBuildUp.wav",
+                            "PushPlayer.wav"})
+    out.push_back({"sound", sound});
+}

@@ -18,6 +18,8 @@ class SoundComponent;
 class Cutscene : public Script<Cutscene> {
  public:
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void OnCollisionEnter(GameObject* other) override;
   void Dump(Json::Value& fields) const override;

@@ -55,3 +55,8 @@ void DialogueTriggerEvent::Dump(Json::Value& fields) const {
   fields["done"] = done;
   fields["delayTimer"] = delayTimer;
 }
+
+void DialogueTriggerEvent::Uses(NameUses& out) const {
+  for (const char* sound : {"Hospital BGM.wav", "Somnel BGM 1.wav"})
+    out.push_back({"sound", sound});
+}

@@ -12,6 +12,8 @@ class DialogueTriggerEvent : public Script<DialogueTriggerEvent, BaseEvent> {
   static constexpr float kDelay = 2.0f;  // seconds from the dialogue's end to "title"
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   // Nothing: the script acts by itself.
   void RunEvent() override {}

@@ -461,3 +461,11 @@ void PlayerBehaviour::Dump(Json::Value& fields) const {
   fields["footstepSound"] = footstepSound;
   fields["homePosition"] = Transform::Vec3Value(homePosition);
 }
+
+void PlayerBehaviour::Uses(NameUses& out) const {
+  for (const char* sound : {"FinalSomnel.wav", "Footsteps.wav", "Happy ending.wav",
+                            "Home BGM BEST.wav", "Library1.wav", "School Ambience.wav",
+                            "Somnel BGM 1.wav", "SomnelFootsteps.wav", "awake chime.wav",
+                            "CloneSound1.wav", "clonetimer2.wav"})
+    out.push_back({"sound", sound});
+}

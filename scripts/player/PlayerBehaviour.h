@@ -30,6 +30,8 @@ class PlayerBehaviour : public Script<PlayerBehaviour> {
 
   void Update() override;
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void OnCollisionEnter(GameObject* other) override;
   void OnLevelStart() override;
   void OnLevelEnd() override;

@@ -131,3 +131,7 @@ void BookTrigger::Dump(Json::Value& fields) const {
   fields["done"] = done;
   fields["occupants"] = occupants;
 }
+
+void BookTrigger::Uses(NameUses& out) const {
+  for (const char* sound : {"WrongBook.wav"}) out.push_back({"sound", sound});
+}

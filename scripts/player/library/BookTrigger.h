@@ -16,6 +16,8 @@ class BookTrigger : public Script<BookTrigger> {
   static constexpr size_t kNumberAt = 13;  // "Book_Trigger_" is thirteen characters
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void OnCollisionEnter(GameObject* other) override;
   void OnCollisionPersist(GameObject* other) override;

@@ -104,3 +104,8 @@ void Lib3Manager::Dump(Json::Value& fields) const {
   fields["pulls"] = pulls;
   fields["wrongPulls"] = wrongPulls;
 }
+
+void Lib3Manager::Uses(NameUses& out) const {
+  for (const char* sound : {"CorrectBook.wav", "CupboardShift.wav"})
+    out.push_back({"sound", sound});
+}

@@ -19,6 +19,8 @@ class Lib3Manager : public Script<Lib3Manager> {
   static constexpr float kGateY = -875.0f;
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override {}
   void Dump(Json::Value& fields) const override;
 

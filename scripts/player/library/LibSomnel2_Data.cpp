@@ -203,3 +203,7 @@ void LibSomnel2_Data::Dump(Json::Value& fields) const {
   }
   fields["held"] = held;
 }
+
+void LibSomnel2_Data::Uses(NameUses& out) const {
+  for (const char* sound : {"CupboardShift.wav", "Switch.wav"}) out.push_back({"sound", sound});
+}

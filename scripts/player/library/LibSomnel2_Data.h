@@ -22,6 +22,8 @@ class LibSomnel2_Data : public Script<LibSomnel2_Data>, public KeyMelody {
   static constexpr int kSolved = 3;  // state once every puzzle is solved
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void Dump(Json::Value& fields) const override;
 

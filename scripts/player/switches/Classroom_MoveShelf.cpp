@@ -51,3 +51,8 @@ void Classroom_MoveShelf::Dump(Json::Value& fields) const {
   fields["moved"] = moved;
   fields["hintShown"] = hintShown;
 }
+
+void Classroom_MoveShelf::Uses(NameUses& out) const {
+  for (const char* sound : {"CupboardShift.wav", "somnel chime.wav"})
+    out.push_back({"sound", sound});
+}

@@ -16,6 +16,8 @@ class Classroom_MoveShelf : public Script<Classroom_MoveShelf, BaseEvent> {
   static constexpr float kRemarkAwayX = -1428.0f;
 
   void Start() override {}
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override {}
   void OnLevelStart() override;
   void RunEvent() override;

@@ -26,3 +26,7 @@ void CorridorManager::Open() {
     remark->GetComponent<Transform>()->position.y = kRemarkAwayY;
   if (SoundComponent* sound = owner->FindComponent<SoundComponent>()) sound->PlaySound("SlidingDoor.wav");
 }
+
+void CorridorManager::Uses(NameUses& out) const {
+  for (const char* sound : {"SlidingDoor.wav"}) out.push_back({"sound", sound});
+}

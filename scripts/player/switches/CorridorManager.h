@@ -13,6 +13,8 @@ class CorridorManager : public Script<CorridorManager, CombinationLock> {
   static constexpr float kRemarkAwayY = 697.5f;
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
 
  protected:
   int CountFailure() override;

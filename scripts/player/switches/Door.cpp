@@ -62,3 +62,7 @@ void Door::Open() {
   if (RigidBody* body = owner->FindComponent<RigidBody>()) body->ghost = true;
   if (SoundComponent* sound = owner->FindComponent<SoundComponent>()) sound->PlaySound("SlidingDoor.wav");
 }
+
+void Door::Uses(NameUses& out) const {
+  for (const char* sound : {"SlidingDoor.wav"}) out.push_back({"sound", sound});
+}

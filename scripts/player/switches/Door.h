@@ -14,6 +14,8 @@ class Door : public Script<Door, CombinationLock> {
   static constexpr int kStages = 3;
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
 
  protected:
   int CountFailure() override;

@@ -98,3 +98,7 @@ void FloorSwitch::Dump(Json::Value& fields) const {
   fields["awaitingX"] = awaitingX;
   fields["switchIndex"] = switchIndex;
 }
+
+void FloorSwitch::Uses(NameUses& out) const {
+  for (const char* sound : {"Switch.wav"}) out.push_back({"sound", sound});
+}

@@ -18,6 +18,8 @@ class FloorSwitch : public MonoBehaviour {
   static constexpr int kMaxOccupants = 2;
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void OnCollisionEnter(GameObject* other) override;
   void OnCollisionPersist(GameObject* other) override;

@@ -159,3 +159,7 @@ void VentManager::Dump(Json::Value& fields) const {
   fields["initialised"] = initialised;
   fields["holders"] = holders;
 }
+
+void VentManager::Uses(NameUses& out) const {
+  for (const char* sound : {"SlidingDoor.wav"}) out.push_back({"sound", sound});
+}

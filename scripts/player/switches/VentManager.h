@@ -19,6 +19,8 @@ class VentManager : public Script<VentManager> {
   static constexpr float kExemptZ = 1000.0f;
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void OnLevelStart() override;
   void Dump(Json::Value& fields) const override;

@@ -65,3 +65,7 @@ void VentSwitch::Reset() {
 }
 
 void VentSwitch::Dump(Json::Value& fields) const { fields["fired"] = fired; }
+
+void VentSwitch::Uses(NameUses& out) const {
+  for (const char* sound : {"SlidingDoor.wav", "Switch.wav"}) out.push_back({"sound", sound});
+}

@@ -12,6 +12,8 @@ class VentManager;
 class VentSwitch : public Script<VentSwitch> {
  public:
   void Start() override {}
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override {}
   void OnCollisionEnter(GameObject* other) override;
   void OnCollisionExit(GameObject* other) override;

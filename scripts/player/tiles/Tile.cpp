@@ -118,3 +118,7 @@ void Tile::Dump(Json::Value& fields) const {
   fields["broken"] = broken;
   fields["fallen"] = fallen;
 }
+
+void Tile::Uses(NameUses& out) const {
+  for (const char* sound : {"FloorCrack.wav", "FloorCrash.wav"}) out.push_back({"sound", sound});
+}

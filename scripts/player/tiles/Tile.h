@@ -15,6 +15,8 @@ class Tile : public Script<Tile> {
   static constexpr float kCollapseFrameTime = 0.1f;  // seconds a cell of the collapse
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void OnCollisionEnter(GameObject* other) override;
   void OnCollisionExit(GameObject* other) override;

@@ -71,3 +71,8 @@ void TV_event::Dump(Json::Value& fields) const {
   fields["sleeping"] = sleeping;
   fields["timer"] = timer;
 }
+
+void TV_event::Uses(NameUses& out) const {
+  for (const char* sound : {"TV_SkippingChannels.wav", "TV_WhiteNoise.wav"})
+    out.push_back({"sound", sound});
+}

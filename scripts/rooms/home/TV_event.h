@@ -14,6 +14,8 @@ class TV_event : public Script<TV_event, BaseEvent> {
   static constexpr float kWait = 1.5f;  // seconds for each of the two waits
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void RunEvent() override;
   void Dump(Json::Value& fields) const override;

@@ -139,3 +139,7 @@ void HospitalEnding::Dump(Json::Value& fields) const {
   fields["firstParagraphLeft"] = static_cast<int>(firstParagraph.size());
   fields["secondParagraphLeft"] = static_cast<int>(secondParagraph.size());
 }
+
+void HospitalEnding::Uses(NameUses& out) const {
+  for (const char* sound : {"Typewriter.wav"}) out.push_back({"sound", sound});
+}

@@ -28,6 +28,8 @@ class HospitalEnding : public Script<HospitalEnding, BaseEvent> {
   static const char* const kSecondText;
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void RunEvent() override { active = true; }
   void Dump(Json::Value& fields) const override;

@@ -24,3 +24,7 @@ void Cat::Dump(Json::Value& fields) const {
   fields["timer"] = timer;
   fields["index"] = index;
 }
+
+void Cat::Uses(NameUses& out) const {
+  for (const char* sound : {"meow.wav"}) out.push_back({"sound", sound});
+}

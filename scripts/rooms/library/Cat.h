@@ -8,6 +8,8 @@ class Cat : public Script<Cat> {
   static constexpr float kIntervals[kCycle] = {1.0f, 3.2f, 5.4f, 4.1f, 7.0f, 4.0f};  // seconds
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void Dump(Json::Value& fields) const override;
 

@@ -58,3 +58,7 @@ void Checkout::Update() {
     own->SetTexture(kIdle, false);
   if (SpriteRenderer* hero = SpriteOf("Player")) hero->loop = true;
 }
+
+void Checkout::Uses(NameUses& out) const {
+  for (const char* sound : {"Scan.wav"}) out.push_back({"sound", sound});
+}

@@ -11,6 +11,8 @@ class Checkout : public Script<Checkout, BaseEvent> {
   static constexpr float kBookOffset = -45.0f;  // the book lies left of the screen
 
   void Start() override {}
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void RunEvent() override;
 };

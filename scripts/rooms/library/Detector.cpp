@@ -58,3 +58,7 @@ void Detector::Update() {
 }
 
 void Detector::Dump(Json::Value& fields) const { fields["alarmed"] = alarmed; }
+
+void Detector::Uses(NameUses& out) const {
+  for (const char* sound : {"Detector.wav"}) out.push_back({"sound", sound});
+}

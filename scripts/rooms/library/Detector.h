@@ -12,6 +12,8 @@ class Detector : public Script<Detector, BaseEvent> {
   static constexpr int kDialogue = 2;
 
   void Start() override { alarmed = false; }
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void RunEvent() override;
   void Dump(Json::Value& fields) const override;

@@ -229,3 +229,7 @@ void Clue::Dump(Json::Value& fields) const {
   fields["pulsing"] = pulsing;
   fields["hidden"] = hidden;
 }
+
+void Clue::Uses(NameUses& out) const {
+  for (const char* sound : {"ClueFound1.wav"}) out.push_back({"sound", sound});
+}

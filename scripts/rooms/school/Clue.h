@@ -24,6 +24,8 @@ class Clue : public Script<Clue> {
   static constexpr float kFlyingRate = 60.0f;  // sparkles per second while flying
 
   void Start() override;
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override;
   void OnLevelStart() override;
   void OnLevelEnd() override;

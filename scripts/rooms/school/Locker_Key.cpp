@@ -41,3 +41,7 @@ void Locker_Key::RunEvent() {
 }
 
 void Locker_Key::Dump(Json::Value& fields) const { fields["opened"] = opened; }
+
+void Locker_Key::Uses(NameUses& out) const {
+  for (const char* sound : {"LockerOpen.wav"}) out.push_back({"sound", sound});
+}

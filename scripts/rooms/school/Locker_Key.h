@@ -14,6 +14,8 @@ class Locker_Key : public Script<Locker_Key, BaseEvent> {
   static constexpr const char* kEmptyLine = "Locker 306 is empty now. The note was all it held.";
 
   void Start() override {}
+  // The sounds and music it plays by name, for the level check.
+  void Uses(NameUses& out) const override;
   void Update() override {}
   void RunEvent() override;
   void Dump(Json::Value& fields) const override;
