@@ -20,8 +20,9 @@
 
 namespace {
 
-const std::vector<std::string> kHomeLevels = {"Home_Room", "Home_Living", "Home_Living_After",
-                                              "Home_Living_Somnel"};
+const std::vector<std::string> kHomeLevels = {"Home_Room",     "Home_Living",     "Home_Living_After",
+                                              "Home_Living_Somnel", "Home_Room_End", "Home_Living_End",
+                                              "Home_Living_Somnel_End"};
 
 Json::Value ReadData(const std::string& relative) {
   Json::Value value;
@@ -108,7 +109,8 @@ TEST(HomeData, TheTextBoxAndTheScriptsThatFreeTheHeroComeAfterEveryArea) {
       const std::string object = entry["Name"].asString();
       if (object.find("_Interaction") != std::string::npos || object.find("_Trigger") != std::string::npos)
         lastArea = index;
-      if (object == "Text Manager" || object == "Dialogue Manager" || object == "WakeUp_Cutscene")
+      if (object == "Text Manager" || object == "Dialogue Manager" || object == "WakeUp_Cutscene" ||
+          object == "CinematicTrigger")
         firstFreer = std::min(firstFreer, index);
       ++index;
     }
