@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/InputSys.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/LevelNames.h"
 #include "scripts/menus/Button.h"
 #include "scripts/menus/ButtonGroup.h"
 #include "scripts/menus/MenuObjects.h"
@@ -19,12 +20,10 @@ constexpr int kButtons = 3;
 
 void MainMenu::Start() {
   buttons = ButtonGroup::Find({"Start_Button", "How_to_Button", "Quit_Button"}, kUnit);
-  confirmObjects.clear();
-  for (const char* name : {"Comfirmation_Box", "Yes_Button", "No_Button"})
-    confirmObjects.push_back(MenuObjects::Require(name, kUnit));
+  confirm.Find(kUnit);
   index = 1;
   dirty = true;
-  confirmOpen = false;
+  confirm.open = false;
   if (SOUND) SOUND->PlayMusic("Somnel BGM 1.wav");
 }
 
@@ -46,50 +45,28 @@ void MainMenu::Update() {
     dirty = index >= 1;
     if (index < 1) index = 1;
   }
-  if (confirmOpen) {
-    if (IsKeyReleased(kLeft) || IsKeyReleased(kRight)) {
-      yesSelected = !yesSelected;
-      dirty = true;
-      ButtonGroup::HighlightAnswer(confirmObjects, yesSelected);
-    }
-    if (IsKeyReleased(kSpace)) {
-      MenuObjects::TraceChoice(yesSelected ? "yes" : "no");
-      if (yesSelected) ENGINE->running = false;
-      else CloseConfirmation();
-    }
+  if (confirm.open) {
+    if (confirm.Step(dirty) == Confirmation::Answer::Yes) ENGINE->running = false;
     return;
   }
   if (!IsKeyReleased(kSpace)) return;
   for (Button* button : buttons) {
     if (!button->selected) continue;
     MenuObjects::TraceChoice(std::to_string(index));
-    if (index == 1) RequestLevel("Home_Room");
-    else if (index == 2) RequestLevel("HowToPlay");
+    if (index == 1) RequestLevel(levels::kHomeRoom);
+    else if (index == 2) RequestLevel(levels::kHowToPlay);
     else if (index == 3) {
-      OpenConfirmation();
+      confirm.Open();
       dirty = false;
     }
   }
 }
 
-void MainMenu::OpenConfirmation() {
-  ButtonGroup::ShowConfirmation(confirmObjects, true);
-  confirmOpen = true;
-  yesSelected = true;
-  dirty = true;
-  ButtonGroup::HighlightAnswer(confirmObjects, yesSelected);
-}
-
-void MainMenu::CloseConfirmation() {
-  ButtonGroup::ShowConfirmation(confirmObjects, false);
-  confirmOpen = false;
-}
-
 void MainMenu::Dump(Json::Value& fields) const {
   fields["index"] = index;
   fields["dirty"] = dirty;
-  fields["confirmOpen"] = confirmOpen;
-  fields["yesSelected"] = yesSelected;
+  fields["confirmOpen"] = confirm.open;
+  fields["yesSelected"] = confirm.yesSelected;
 }
 
 void MainMenu::Uses(NameUses& out) const {

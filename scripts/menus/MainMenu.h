@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "logic/MonoBehaviour.h"
+#include "scripts/menus/Confirmation.h"
 
 class Button;
-class GameObject;
 
 class MainMenu : public Script<MainMenu> {
  public:
@@ -18,13 +18,7 @@ class MainMenu : public Script<MainMenu> {
   void Dump(Json::Value& fields) const override;
 
   std::vector<Button*> buttons;             // Start, How to play, Quit; not owned
-  std::vector<GameObject*> confirmObjects;  // box, Yes, No; not owned
-  bool dirty = false;        // the highlight needs refreshing
-  bool confirmOpen = false;
-  bool yesSelected = false;
-  int index = 0;             // 1 to 3
-
- private:
-  void OpenConfirmation();
-  void CloseConfirmation();
+  Confirmation confirm;  // Quit's question
+  bool dirty = false;    // the highlight needs refreshing
+  int index = 0;         // 1 to 3
 };

@@ -13,6 +13,8 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/menus/MenuObjects.h"
 #include "scripts/menus/MenuScheme.h"
 
@@ -38,20 +40,20 @@ struct ItemTarget {
   const char* dream;
 };
 constexpr std::array<ItemTarget, 4> kMenuTargets = {{
-    {"Home_Room", "Home_Room"},
-    {"HowToPlay", "HowToPlay_somnel"},
-    {"OptionMenu", "OptionMenu_somnel"},
-    {"Credits_c", "Credits_Somnel_c"},
+    {levels::kHomeRoom, levels::kHomeRoom},
+    {levels::kHowToPlay, levels::kHowToPlaySomnel},
+    {levels::kOptionMenu, levels::kOptionMenuSomnel},
+    {levels::kCredits, levels::kCreditsSomnel},
 }};
 constexpr std::array<ItemTarget, 3> kPauseTargets = {{
     {"", ""},
-    {"HowToPlay", "HowToPlay_somnel"},
-    {"OptionMenu", "OptionMenu_somnel"},
+    {levels::kHowToPlay, levels::kHowToPlaySomnel},
+    {levels::kOptionMenu, levels::kOptionMenuSomnel},
 }};
 
 // Coming back from these keeps the pause screen's return level.
-constexpr const char* kSideScreens[] = {"HowToPlay", "HowToPlay_somnel", "OptionMenu_somnel",
-                                        "OptionMenu"};
+const LevelRule kSideScreens = LevelRule::OneOf(
+    {levels::kHowToPlay, levels::kHowToPlaySomnel, levels::kOptionMenuSomnel, levels::kOptionMenu});
 
 }  // namespace
 
@@ -66,7 +68,7 @@ void MenuButton::EnsureFound() {
 }
 
 void MenuButton::Start() {
-  isMenu = CurrentLevelName() == "Menu";
+  isMenu = CurrentLevelName() == levels::kMenu;
   selection = 1;
   blinkTimer = kBlinkShown;
   blinkOn = false;
@@ -81,11 +83,9 @@ void MenuButton::Start() {
 void MenuButton::OnLevelStart() {
   EnsureFound();
   levelName = CurrentLevelName();
-  isMenu = levelName == "Menu";
+  isMenu = levelName == levels::kMenu;
   const std::string& previous = LEVELMANAGER->PreviousLevelName();
-  bool fromSideScreen = false;
-  for (const char* side : kSideScreens) fromSideScreen = fromSideScreen || previous == side;
-  if (!isMenu && !fromSideScreen) returnLevel = previous;
+  if (!isMenu && !kSideScreens.Matches(previous)) returnLevel = previous;
   selection = 1;
   Place(ItemX(), topY);
 }

@@ -6,6 +6,8 @@
 
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/menus/MenuObjects.h"
 #include "scripts/menus/MenuScheme.h"
 
@@ -20,20 +22,19 @@ constexpr const char* kTitleNames[] = {
     "Yes_Button",    "No_Button",    "Comfirmation",
 };
 
-constexpr const char* kDreamLevels[] = {
-    "VentRoom",           "ClassRoom_somnel",       "School_Floor_1",       "School_Floor_2",
-    "OptionMenu_somnel",  "HowToPlay_somnel",       "Courtyard",            "Courtyard_After",
-    "Library_1_Somnel",   "Library_2_Somnel",       "Library_2_Somnel_Orig", "Library_3_Somnel",
-    "Library_basement",   "Library_Roof",           "Home_Living_Somnel",   "ClassRoom_somnel_After",
-    "School_Floor_1_After", "School_Floor_2_After", "School_Basement_somnel", "Dungeon_A_B",
-    "Dungeon_D",          "Dungeon_Final",
-};
+namespace L = levels;
 
-bool IsDreamLevel(const std::string& name) {
-  for (const char* level : kDreamLevels)
-    if (name == level) return true;
-  return false;
-}
+// The levels whose pause screen is the dream's.
+const LevelRule kDreamLevels = LevelRule::OneOf({
+    L::kVentRoom, L::kClassRoomSomnel, L::kSchoolFloor1, L::kSchoolFloor2,
+    L::kOptionMenuSomnel, L::kHowToPlaySomnel, L::kCourtyard, L::kCourtyardAfter,
+    L::kLibrary1Somnel, L::kLibrary2Somnel, L::kLibrary2SomnelOrig, L::kLibrary3Somnel,
+    L::kLibraryBasement, L::kLibraryRoof, L::kHomeLivingSomnel, L::kClassRoomSomnelAfter,
+    L::kSchoolFloor1After, L::kSchoolFloor2After, L::kSchoolBasementSomnel, L::kDungeonAB,
+    L::kDungeonD, L::kDungeonFinal,
+});
+
+bool IsDreamLevel(const std::string& name) { return kDreamLevels.Matches(name); }
 
 }  // namespace
 

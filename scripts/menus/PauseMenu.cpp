@@ -7,6 +7,7 @@
 #include "engine/InputSys.h"
 #include "graphics/SpriteRenderer.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/LevelNames.h"
 #include "scripts/menus/Button.h"
 #include "scripts/menus/ButtonGroup.h"
 #include "scripts/menus/MenuObjects.h"
@@ -18,22 +19,20 @@ constexpr int kButtons = 3;
 
 void PauseMenu::Start() {
   buttons = ButtonGroup::Find({"Resume_Button", "How_to_play_Button", "Quit_Button"}, kUnit);
-  confirmObjects.clear();
-  for (const char* name : {"Comfirmation_Box", "Yes_Button", "No_Button"})
-    confirmObjects.push_back(MenuObjects::Require(name, kUnit));
+  confirm.Find(kUnit);
   index = 1;
   dirty = true;
-  confirmOpen = false;
+  confirm.open = false;
 }
 
 void PauseMenu::TakeReturnLevel() {
   const std::string& previous = LEVELMANAGER->PreviousLevelName();
-  if (previous != "HowToPlay") returnLevel = previous;
+  if (previous != levels::kHowToPlay) returnLevel = previous;
 }
 
 void PauseMenu::Update() {
   using namespace keys;
-  if (!confirmOpen) {
+  if (!confirm.open) {
     if (dirty) {
       dirty = false;
       ButtonGroup::Highlight(buttons, index);
@@ -56,38 +55,26 @@ void PauseMenu::Update() {
         MenuObjects::TraceChoice(std::to_string(index));
         TakeReturnLevel();
         if (index == 1) RequestLevel(returnLevel);
-        else if (index == 2) RequestLevel("HowToPlay");
+        else if (index == 2) RequestLevel(levels::kHowToPlay);
         else if (index == 3) {
-          OpenConfirmation();
+          confirm.Open();
           dirty = false;
         }
       }
     }
-  } else {
-    if (IsKeyReleased(kLeft) || IsKeyReleased(kRight)) {
-      dirty = true;
-      yesSelected = !yesSelected;
-      ButtonGroup::HighlightAnswer(confirmObjects, yesSelected);
-    }
-    if (IsKeyReleased(kSpace)) {
-      MenuObjects::TraceChoice(yesSelected ? "yes" : "no");
-      if (yesSelected) {
-        // Back to the title scene from its files: every level is rebuilt at the end of
-        // this frame.
-        SetCurrentLevel("Menu");
-        ENGINE->resetPending = true;
-      } else {
-        CloseConfirmation();
-      }
-    }
+  } else if (confirm.Step(dirty) == Confirmation::Answer::Yes) {
+    // Back to the title scene from its files: every level is rebuilt at the end of this
+    // frame.
+    SetCurrentLevel(levels::kMenu);
+    ENGINE->resetPending = true;
   }
   if (IsKeyReleased(kEscape)) {
     TakeReturnLevel();
     RequestLevel(returnLevel);
-    CloseConfirmation();
-    for (size_t i = 1; i < confirmObjects.size(); ++i) {
-      if (!ButtonGroup::Of(confirmObjects[i], kUnit)->selected) continue;
-      SpriteRenderer& sprite = MenuObjects::Sprite(confirmObjects[i]);
+    confirm.Close();
+    for (size_t i = 1; i < confirm.objects.size(); ++i) {
+      if (!ButtonGroup::Of(confirm.objects[i], kUnit)->selected) continue;
+      SpriteRenderer& sprite = MenuObjects::Sprite(confirm.objects[i]);
       sprite.play = false;
       sprite.RestartAnimation();
     }
@@ -96,23 +83,10 @@ void PauseMenu::Update() {
   }
 }
 
-void PauseMenu::OpenConfirmation() {
-  ButtonGroup::ShowConfirmation(confirmObjects, true);
-  confirmOpen = true;
-  yesSelected = true;
-  dirty = true;
-  ButtonGroup::HighlightAnswer(confirmObjects, yesSelected);
-}
-
-void PauseMenu::CloseConfirmation() {
-  ButtonGroup::ShowConfirmation(confirmObjects, false);
-  confirmOpen = false;
-}
-
 void PauseMenu::Dump(Json::Value& fields) const {
   fields["index"] = index;
   fields["dirty"] = dirty;
-  fields["confirmOpen"] = confirmOpen;
-  fields["yesSelected"] = yesSelected;
+  fields["confirmOpen"] = confirm.open;
+  fields["yesSelected"] = confirm.yesSelected;
   fields["returnLevel"] = returnLevel;
 }

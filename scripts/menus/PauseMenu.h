@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "logic/MonoBehaviour.h"
+#include "scripts/menus/Confirmation.h"
 
 class Button;
-class GameObject;
 
 class PauseMenu : public Script<PauseMenu> {
  public:
@@ -17,17 +17,13 @@ class PauseMenu : public Script<PauseMenu> {
   void Dump(Json::Value& fields) const override;
 
   std::vector<Button*> buttons;             // Resume, How to play, Quit; not owned
-  std::vector<GameObject*> confirmObjects;  // box, Yes, No; not owned
+  Confirmation confirm;     // Quit's question
   std::string returnLevel;  // the game level Resume goes back to
   bool dirty = false;
-  bool confirmOpen = false;
-  bool yesSelected = false;
   int index = 0;  // 1 to 3
 
  private:
   // The previous level becomes the return level, unless it is the how-to screen, which
   // is entered from here.
   void TakeReturnLevel();
-  void OpenConfirmation();
-  void CloseConfirmation();
 };

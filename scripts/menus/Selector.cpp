@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/LevelNames.h"
 #include "scripts/menus/MenuObjects.h"
 
 namespace {
@@ -33,7 +34,7 @@ void Selector::Update() {
   if (IsKeyReleased(kSpace)) {
     std::printf("pos is %d\n", choice);
     MenuObjects::TraceChoice(std::to_string(choice));
-    if (choice == 0) RequestLevel("Home_Room");
+    if (choice == 0) RequestLevel(levels::kHomeRoom);
     else if (choice == 2) ENGINE->running = false;
   }
 }

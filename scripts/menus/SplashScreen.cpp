@@ -8,6 +8,7 @@
 #include "logic/LogicSystem.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/LevelNames.h"
 #include "scripts/menus/MenuObjects.h"
 #include "sound/SoundSystem.h"
 
@@ -29,11 +30,11 @@ void SplashScreen::Update() {
   // latches and does nothing.
   if (splashClock >= delay) {
     logo.color.a -= kFadePerStep;
-    if (IsKeyReleased(keys::kSpace)) RequestLevel("Menu");
+    if (IsKeyReleased(keys::kSpace)) RequestLevel(levels::kMenu);
   }
   // A logo already transparent (also one written with alpha 0) leaves at once, and
   // keeps asking every step until the switch happens.
-  if (logo.color.a <= 0.0f) RequestLevel("Menu");
+  if (logo.color.a <= 0.0f) RequestLevel(levels::kMenu);
 }
 
 void SplashScreen::Dump(Json::Value& fields) const {

@@ -96,19 +96,19 @@ TEST_F(OlderMenus, MainMenuStepsTheMusicOnEveryPressAndClampsTheHighlight) {
   EXPECT_FALSE(FindObject("Start_Button")->GetComponent<SpriteRenderer>()->play);
   // Quit opens the confirmation with Yes highlighted; Left moves to No; Space on No closes.
   Tap(game, kSpace);
-  EXPECT_TRUE(menu.confirmOpen);
+  EXPECT_TRUE(menu.confirm.open);
   EXPECT_TRUE(FindObject("Comfirmation_Box")->GetComponent<SpriteRenderer>()->visible);
   EXPECT_TRUE(FindObject("Comfirmation_Box")->GetComponent<TextRenderer>()->visible);
   EXPECT_TRUE(ScriptOn<Button>("Yes_Button").selected);
   Tap(game, kLeft);
-  EXPECT_FALSE(menu.yesSelected);
+  EXPECT_FALSE(menu.confirm.yesSelected);
   EXPECT_TRUE(ScriptOn<Button>("No_Button").selected);
   Tap(game, kSpace);
-  EXPECT_FALSE(menu.confirmOpen);
+  EXPECT_FALSE(menu.confirm.open);
   EXPECT_FALSE(FindObject("Yes_Button")->GetComponent<SpriteRenderer>()->visible);
   // Yes ends the game.
   Tap(game, kSpace);
-  ASSERT_TRUE(menu.confirmOpen);
+  ASSERT_TRUE(menu.confirm.open);
   Tap(game, kSpace);
   EXPECT_FALSE(ENGINE->running);
 }
@@ -146,7 +146,7 @@ TEST_F(OlderMenus, PauseMenuResumesIntoTheGameLevelAndYesRestartsAtTheMenu) {
   Tap(game, kDown);
   game.Frames(2);
   Tap(game, kSpace);
-  ASSERT_TRUE(pause.confirmOpen);
+  ASSERT_TRUE(pause.confirm.open);
   Tap(game, kSpace);  // Yes: the whole game is rebuilt at the menu
   EXPECT_EQ(CurrentLevelName(), "Menu");
   EXPECT_EQ(LEVELMANAGER->PreviousLevelName(), "");
