@@ -35,15 +35,18 @@ void Game::StartUp(const RunOptions& options, const GameTables& tables) {
   *engine->options = options;
   engine->jumpKeys = tables.jumpKeys;
   if (options.VirtualClock()) engine->clock = Clock(static_cast<uint32_t>(options.frameMs), 0);
+  else if (options.RecordedClock()) engine->clock = Clock(options.clockReadings);
 
   const Settings settings = Settings::Read("data/config.ini");
 
   std::unique_ptr<Platform> platform;
   if (options.headless) platform = std::make_unique<HeadlessPlatform>();
   else platform = std::make_unique<SdlPlatform>();
-  // Pacing keeps a real window from burning a core; runs on the virtual clock never wait.
-  platform->SetPacing(settings.vsync != 0 && !options.VirtualClock());
-  platform->SetDeterministic(options.VirtualClock());
+  // Pacing keeps a real window from burning a core; runs on the virtual or a recorded
+  // clock never wait.
+  const bool replayedClock = options.VirtualClock() || options.RecordedClock();
+  platform->SetPacing(settings.vsync != 0 && !replayedClock);
+  platform->SetDeterministic(replayedClock);
   auto* window = new WindowsSystem(settings.windowsX, settings.windowsY, settings.fullscreen,
                                    std::move(platform));
 
@@ -61,9 +64,10 @@ void Game::StartUp(const RunOptions& options, const GameTables& tables) {
   engine->systems.push_back(new Physics());
   // Only the silent output follows the engine clock, so headless and virtual-clock runs
   // use it: a replay or a test then ends every sound on the same frame each time.
-  const char* silentReason = options.headless       ? "headless"
-                             : options.VirtualClock() ? "virtual clock"
-                                                      : "";
+  const char* silentReason = options.headless        ? "headless"
+                             : options.VirtualClock()  ? "virtual clock"
+                             : options.RecordedClock() ? "recorded clock"
+                                                       : "";
   engine->systems.push_back(new SoundSystem(settings.levelDir, silentReason));
   engine->systems.push_back(new GameObjectFactory(tables.components));
   engine->systems.push_back(levels);
@@ -180,6 +184,12 @@ int Game::Run(int argc, char** argv, const GameTables& tables) {
     std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
     return 2;
   }
+  // A session recorded on the wall clock replays on its own clock readings, so that every
+  // frame runs as long as it did; an explicit --frame-ms still wins.
+  if (!replay.ClockReadings().empty() && !options.frameMsGiven) {
+    options.frameMs = -1;
+    options.clockReadings = replay.ClockReadings();
+  }
   try {
     StartUp(options, tables);
   } catch (const LevelNotFound& e) {
@@ -190,6 +200,9 @@ int Game::Run(int argc, char** argv, const GameTables& tables) {
   *ENGINE->replay = std::move(replay);
   if (!options.recordPath.empty()) {
     ENGINE->record = std::make_unique<std::ofstream>(options.recordPath);
+    // On the wall clock the record journals every reading, the start-up one first.
+    if (*ENGINE->record && !ENGINE->clock.IsVirtual())
+      *ENGINE->record << ReplayInput::FormatClock(ENGINE->frame, ENGINE->lastTime) << "\n" << std::flush;
     if (!*ENGINE->record)
       Diagnose("Game", options.recordPath, "cannot write the record; the session is not recorded");
   }

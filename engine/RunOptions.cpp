@@ -52,6 +52,7 @@ bool RunOptions::Parse(const std::vector<std::string>& args, std::string& error)
         return false;
       }
       frameMs = static_cast<int>(ms);
+      frameMsGiven = true;
     } else if (a == "--frames") {
       if (!number(frames)) return false;
     } else if (a == "--replay") {

@@ -9,6 +9,7 @@ struct RunOptions {
   bool trace = false;
   bool control = false;
   int frameMs = -1;          // virtual clock step in ms; -1: the wall clock
+  bool frameMsGiven = false;  // --frame-ms was on the command line, not implied
   int64_t frames = -1;       // run frames 0..frames-1 then stop; -1: no limit
   std::string replayPath;
   std::string recordPath;
@@ -17,7 +18,12 @@ struct RunOptions {
   std::string startLevel = "SplashScreen";
   std::string root;
 
+  // The readings of a replay recorded on the wall clock, which the run then takes
+  // instead of the implied virtual clock; empty otherwise.
+  std::vector<uint32_t> clockReadings;
+
   bool VirtualClock() const { return frameMs >= 0; }
+  bool RecordedClock() const { return !clockReadings.empty(); }
 
   // Parses argv. On a usage error returns false with error set.
   bool Parse(const std::vector<std::string>& args, std::string& error);

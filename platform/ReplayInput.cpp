@@ -2,6 +2,7 @@
 #include "platform/ReplayInput.h"
 
 #include <charconv>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -46,13 +47,37 @@ bool ReplayInput::Load(const std::string& path, std::string& error) {
     std::string lineError;
     if (!ParseCount(frameText, frame)) {
       lineError = "bad frame number '" + frameText + "'";
-    } else if (AddCommand(frame, rest, lineError)) {
+    } else if (AddClock(frame, rest, lineError) ||
+               (lineError.empty() && AddCommand(frame, rest, lineError))) {
       continue;
     }
     error = path + ":" + std::to_string(number) + ": " + lineError;
     return false;
   }
   return true;
+}
+
+bool ReplayInput::AddClock(uint64_t frame, const std::string& command, std::string& error) {
+  std::istringstream words(command);
+  std::string verb, msText, extra;
+  words >> verb >> msText >> extra;
+  if (verb != "clock") return false;
+  uint64_t ms = 0;
+  if (!ParseCount(msText, ms) || ms > UINT32_MAX || !extra.empty()) {
+    error = "'clock' takes one reading in ms";
+    return false;
+  }
+  if (frame < lastClockFrame_) {
+    error = "clock readings out of frame order";
+    return false;
+  }
+  lastClockFrame_ = frame;
+  clock_.push_back(static_cast<uint32_t>(ms));
+  return true;
+}
+
+std::string ReplayInput::FormatClock(uint64_t frame, uint32_t ms) {
+  return std::to_string(frame) + " clock " + std::to_string(ms);
 }
 
 bool ReplayInput::AddCommand(uint64_t frame, const std::string& command, std::string& error) {

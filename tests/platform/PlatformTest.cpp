@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/Clock.h"
 #include "platform/Directory.h"
 #include "platform/HeadlessPlatform.h"
 #include "platform/KeyTable.h"
@@ -112,6 +113,38 @@ TEST(ReplayInput, ParsesEventsAndReportsBadLines) {
     EXPECT_FALSE(r.Load(tree.Path("bad.replay"), error)) << line;
     EXPECT_NE(error.find("bad.replay:2:"), std::string::npos) << error;
   }
+}
+
+TEST(ReplayInput, ClockLinesAreTheRecordedReadingsInOrder) {
+  FixtureTree tree;
+  tree.Write("clock.replay", "0 clock 500\n0 clock 516\n0 down LEFT\n1 clock 557\n2 clock 4294967290\n");
+  ReplayInput replay;
+  std::string error;
+  ASSERT_TRUE(replay.Load(tree.Path("clock.replay"), error)) << error;
+  EXPECT_EQ(replay.ClockReadings(), (std::vector<uint32_t>{500, 516, 557, 4294967290u}));
+  EXPECT_EQ(ReplayInput::FormatClock(12, 40316), "12 clock 40316");
+  for (const char* line : {"1 clock", "1 clock -5", "1 clock 4294967296", "1 clock 5 6"}) {
+    tree.Write("bad.replay", std::string("0 clock 1\n") + line + "\n");
+    ReplayInput r;
+    EXPECT_FALSE(r.Load(tree.Path("bad.replay"), error)) << line;
+    EXPECT_NE(error.find("bad.replay:2:"), std::string::npos) << error;
+  }
+  tree.Write("order.replay", "5 clock 100\n4 clock 116\n");
+  ReplayInput r;
+  EXPECT_FALSE(r.Load(tree.Path("order.replay"), error));
+}
+
+TEST(Clock, ARecordedClockGivesItsReadingsThenGoesOnByTheLastInterval) {
+  Clock clock(std::vector<uint32_t>{4294967280u, 4294967290u, 6u});
+  EXPECT_FALSE(clock.IsVirtual());
+  EXPECT_EQ(clock.TimeGetTime(), 4294967280u);
+  EXPECT_EQ(clock.TimeGetTime(), 4294967290u);
+  EXPECT_EQ(clock.TimeGetTime(), 6u);  // across the counter's wrap
+  EXPECT_EQ(clock.TimeGetTime(), 18u);
+  EXPECT_EQ(clock.TimeGetTime(), 30u);
+  Clock single(std::vector<uint32_t>{100u});
+  EXPECT_EQ(single.TimeGetTime(), 100u);
+  EXPECT_EQ(single.TimeGetTime(), 116u);
 }
 
 }  // namespace
