@@ -90,6 +90,9 @@ void BookTrigger::OnCollisionPersist(GameObject* other) {
     if (Lib3Manager* m = Manager()) m->PlayOwn("WrongBook.wav");
     return;
   }
+  // The line comes before the pull is counted, so that what the pull says (the gate
+  // opening on the last one) is what stays on screen.
+  if (text) text->ShowString("The book turned grey");
   auto* other_spot = GetScript<BookTrigger>(partner);
   if (partner) {
     pulled = true;
@@ -103,7 +106,6 @@ void BookTrigger::OnCollisionPersist(GameObject* other) {
     SetBook(book, kGrey);
     if (Lib3Manager* m = Manager()) m->Pull();
   }
-  if (text) text->ShowString("The book turned grey");
   if (!puller) return;
   const bool clone = other->name == "Player_Clone";
   savedAnimation = puller->GetName();
