@@ -16,6 +16,10 @@ void LevelTransitor::StartTransition(const std::string& level) {
   fadeOnly = false;
 }
 
+bool LevelTransitor::FadeInStillDark() const {
+  return fading && fadingIn && Cover()->color.a > 127.5f;
+}
+
 void LevelTransitor::Update() {
   if (!fading) return;
   float& alpha = Cover()->color.a;

@@ -21,6 +21,9 @@ class LevelTransitor : public Script<LevelTransitor> {
 
   // Fades to opaque, then requests level.
   void StartTransition(const std::string& level);
+  // True while the cover that fades in after a level start is still more than half
+  // opaque: a line typed under it would not be read.
+  bool FadeInStillDark() const;
 
   std::string targetLevel;  // requested once the cover is opaque
   bool fadeOnly = false;    // a finished fade-out turns back instead of changing level

@@ -11,6 +11,7 @@
 #include "graphics/TextRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
+#include "objects/LevelTransitor.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "scripts/narrative/CinematicEvent.h"
@@ -113,7 +114,10 @@ void TextManager::Update() {
   if (!Box()->visible) return;
 
   TextRenderer* text = Text();
-  if (!pendingText.empty()) {
+  // A line shown as a room starts (the wake-up, an arrival) waits until the fade-in has
+  // cleared half of the black cover, so that its first words can be read.
+  const LevelTransitor* fade = GetScript<LevelTransitor>(FindObject("LevelTransitor"));
+  if (!pendingText.empty() && !(fade && fade->FadeInStillDark())) {
     characterTimer += 1.0f / 60.0f;
     if (characterTimer >= characterInterval) {
       characterTimer = 0.0f;

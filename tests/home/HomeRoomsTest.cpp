@@ -312,7 +312,8 @@ TEST_F(HomeRooms, ClosingALineDoesNotOpenItAgainWhereTheHeroStands) {
   game.Frames(2);
   Tap(game, kX);
   ASSERT_EQ(FindTextManager()->currentText, Line("Bed"));
-  game.Frames(70);
+  // Opened under the room's fade-in, the line is typed once the cover is half clear.
+  game.Frames(110);
   Tap(game, kX);
   game.Frames(3);
   EXPECT_FALSE(FindTextManager()->active);
