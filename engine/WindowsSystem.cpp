@@ -31,7 +31,9 @@ WindowsSystem::WindowsSystem(int windowWidth, int windowHeight, int fullscreen,
       height(windowHeight) {
   WINDOW = this;
   if (!platform->CreateMainWindow("Quillmoor", width, height)) {
-    Diagnose("WindowsSystem", "", "Windows not created!!!! (%s)", platform->LastError().c_str());
+    // The platform's reason first, then the line whose exact text tools match.
+    if (!platform->LastError().empty()) Diagnose("", "", "%s", platform->LastError().c_str());
+    Diagnose("", "", "Windows not created!!!!");
     ExitGame(3);
   }
 }

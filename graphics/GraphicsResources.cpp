@@ -141,8 +141,8 @@ bool Graphics::LoadFont(const std::string& path, const std::string& name) {
   std::map<unsigned char, Glyph>& glyphs = fontTable[name];
   for (int c = kFirstGlyph; c <= kLastGlyph; ++c) {
     if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER)) {
-      Diagnose("Graphics", path, "font \"%s\" has no glyph for code %d; it draws as nothing",
-               name.c_str(), c);
+      // The spelling is the one tools match; it stays as it is.
+      Diagnose("", "", "ERROR::FREETYTPE: Failed to load%c", static_cast<char>(c));
       continue;
     }
     const FT_GlyphSlot slot = face->glyph;
