@@ -174,6 +174,8 @@ void Cutscene::OnCollisionEnter(GameObject* other) {
 
   started = true;
   Trace("cutscene", "start " + levelName);
+  // The trigger puts the comic on its first step.
+  if (branch && branch->comicSteps && comicBackground) Trace("comic", "step 1 " + levelName);
   if (branch && branch->enterSound) {
     if (SoundComponent* sound = owner->FindComponent<SoundComponent>())
       sound->PlaySound(branch->enterSound);

@@ -320,15 +320,15 @@ TEST_F(HomeRooms, ClosingALineDoesNotOpenItAgainWhereTheHeroStands) {
   EXPECT_TRUE(Hero()->controllable);
 }
 
-TEST(CutsceneTable, EveryStagedLevelHasItsBranchAndTheHomeAndSchoolOnesStep) {
+TEST(CutsceneTable, EveryStagedLevelHasItsBranchAndAllButTheDungeonsStep) {
   struct Case {
     const char* level;
     bool steps;
   };
   const Case cases[] = {{"ClassRoom", true},         {"ClassRoom_somnel", true},
-                        {"Library_2_Somnel_Orig", false}, {"School_Floor_2", true},
+                        {"Library_2_Somnel_Orig", true}, {"School_Floor_2", true},
                         {"Home_Room", true},         {"Courtyard", true},
-                        {"Library_Roof", false},     {"Dungeon_Final", false}};
+                        {"Library_Roof", true},     {"Dungeon_Final", false}};
   for (const Case& c : cases) {
     const Cutscene::Branch* branch = Cutscene::BranchFor(c.level);
     ASSERT_NE(branch, nullptr) << c.level;
