@@ -12,12 +12,11 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "sound/SoundComponent.h"
 
 namespace {
-
-constexpr const char* kClone = "Player_Clone";
 
 Json::Value Vec3(const glm::vec3& v) { return Transform::Vec3Value(v); }
 
@@ -29,7 +28,7 @@ PlayerBehaviour* Camera::PlayerScript() const { return GetScript<PlayerBehaviour
 
 GameObject* Camera::ControlledBody() const {
   const PlayerBehaviour* ps = PlayerScript();
-  return !ps || ps->controllingPlayer ? player : FindObject(kClone);
+  return !ps || ps->controllingPlayer ? player : FindObject(cast::kClone);
 }
 
 void Camera::Start() {
@@ -44,7 +43,7 @@ void Camera::Start() {
   panSpeed = 0.0f;
   holdTime = 0.0f;
   holdTimer = 0.0f;
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   if (!player) return;
 
   const Transform* view = Own();
@@ -141,7 +140,7 @@ void Camera::StepPan() {
   if (!cinematic) {
     // The automatic glide re-aims every step, so each step covers half of what is left.
     following = false;
-    GameObject* other = onClone ? player : FindObject(kClone);
+    GameObject* other = onClone ? player : FindObject(cast::kClone);
     if (!other) return;  // no body to glide to: the camera stays where it is
     PanTo(0.0f, other->GetComponent<Transform>()->position);
   }
@@ -187,7 +186,7 @@ bool Camera::HasArrived() const {
 
 void Camera::Follow() {
   if (!following) return;
-  GameObject* subject = focus ? focus : onClone ? FindObject(kClone) : player;
+  GameObject* subject = focus ? focus : onClone ? FindObject(cast::kClone) : player;
   if (!subject) return;  // an absent body: the camera stays where it is
   Transform* view = Own();
   const Transform* t = subject->GetComponent<Transform>();

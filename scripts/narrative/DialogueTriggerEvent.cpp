@@ -7,12 +7,15 @@
 #include "logic/Behaviour.h"
 #include "logic/BaseEvent.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "sound/SoundSystem.h"
 
 namespace {
-constexpr const char* kHospital = "Hospital";
-}
+// The hospital plays its own music, opens with a dialogue and ends on the title card.
+const LevelRule kHospital = LevelRule::Exact(levels::kHospital);
+}  // namespace
 
 void DialogueTriggerEvent::Start() {
   dialogueManager = FindObject("Dialogue Manager");
@@ -20,7 +23,8 @@ void DialogueTriggerEvent::Start() {
   levelName = CurrentLevelName();
   waiting = finished = done = false;
   delayTimer = 0.0f;
-  if (SOUND) SOUND->PlayMusic(levelName == kHospital ? "Hospital BGM.wav" : "Somnel BGM 1.wav");
+  if (SOUND)
+    SOUND->PlayMusic(kHospital.Matches(levelName) ? "Hospital BGM.wav" : "Somnel BGM 1.wav");
 }
 
 void DialogueTriggerEvent::Update() {
@@ -37,7 +41,7 @@ void DialogueTriggerEvent::Update() {
     delayTimer += 1.0f / 60.0f;
     if (delayTimer >= kDelay) {
       done = true;
-      if (levelName == kHospital) {
+      if (kHospital.Matches(levelName)) {
         // The same line the event manager prints for the events it runs.
         Trace("event", "title");
         if (auto* title = GetScript<BaseEvent>(FindObject("title"))) title->RunEvent();
@@ -45,7 +49,7 @@ void DialogueTriggerEvent::Update() {
     }
     return;
   }
-  if (levelName == kHospital && manager) manager->StartDialogue(0, false);
+  if (kHospital.Matches(levelName) && manager) manager->StartDialogue(0, false);
   waiting = true;
 }
 

@@ -7,6 +7,9 @@
 #include "engine/Trace.h"
 #include "logic/Behaviour.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/narrative/LineTables.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -14,7 +17,7 @@
 namespace {
 
 // The one level whose dialogues may play again within a level load.
-constexpr const char* kReplayLevel = "ClassRoom_somnel_After";
+const LevelRule kReplayLevel = LevelRule::Exact(levels::kClassRoomSomnelAfter);
 
 bool TextShowing(GameObject* textManager) {
   TextManager* text = GetScript<TextManager>(textManager);
@@ -22,7 +25,7 @@ bool TextShowing(GameObject* textManager) {
 }
 
 void FreePlayer() {
-  if (auto* hero = GetScript<PlayerBehaviour>(FindObject("Player"))) hero->SetControllable(true);
+  if (auto* hero = GetScript<PlayerBehaviour>(FindObject(cast::kHero))) hero->SetControllable(true);
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ void Dialogue_Manager::StartDialogue(int index, bool hold) {
     return;
   }
   if (played[index]) return;
-  if (CurrentLevelName() != kReplayLevel) played[index] = true;
+  if (!kReplayLevel.Matches(CurrentLevelName())) played[index] = true;
   running = true;
   Trace("dialogue", std::to_string(index) + " " + sequenceKeys[index]);
   if (TextManager* text = GetScript<TextManager>(textManager))

@@ -8,6 +8,8 @@
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/NameNumber.h"
 #include "scripts/narrative/TextManager.h"
@@ -16,13 +18,13 @@ namespace {
 
 // Levels whose first dialogue trigger shows a portrait other than the hero's.
 struct TriggerPortraitRow {
-  const char* level;
+  LevelRule rule;
   const char* trigger;
   const char* portrait;  // "INV": no portrait (a voice)
 };
 const TriggerPortraitRow kTriggerPortraits[] = {
-    {"Dungeon_A_B", "Dialog Trigger_0", "CloneFace"},
-    {"Home_Living_Somnel", "Dialog Trigger_0", "INV"},
+    {LevelRule::Exact(levels::kDungeonAB), "Dialog Trigger_0", "CloneFace"},
+    {LevelRule::Exact(levels::kHomeLivingSomnel), "Dialog Trigger_0", "INV"},
 };
 
 }  // namespace
@@ -56,7 +58,7 @@ void Dialogue_Trigger::OnCollisionEnter(GameObject* other) {
   playerHeld = true;
 
   for (const TriggerPortraitRow& row : kTriggerPortraits) {
-    if (levelName != row.level || owner->name != row.trigger) continue;
+    if (!row.rule.Matches(levelName) || owner->name != row.trigger) continue;
     if (TextManager* text = GetScript<TextManager>(textManager)) text->SetPortrait(row.portrait);
   }
 }

@@ -2,10 +2,13 @@
 #include "scripts/narrative/EventTrigger.h"
 
 #include "engine/InputSys.h"
-#include "platform/Keys.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "platform/Keys.h"
+#include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/narrative/Cutscene.h"
 #include "scripts/narrative/EventManager.h"
 #include "scripts/narrative/NPC.h"
@@ -15,39 +18,42 @@
 
 namespace {
 
-constexpr const char* kHero = "Player";
-constexpr const char* kClone = "Player_Clone";
+using R = LevelRule;
+
 constexpr const char* kCloneFace = "CloneFace";
 
 // Who speaks when a character is talked to, by level and trigger object.
 struct CharacterPortraitRow {
-  const char* level;
+  LevelRule rule;
   const char* trigger;
   const char* portrait;
 };
 const CharacterPortraitRow kCharacterPortraits[] = {
-    {"ClassRoom", "npc3_350_Interaction", "ClassroomNPC"},
-    {"ClassRoom", "NPC2_Interaction", "ClassroomNPC3"},
-    {"ClassRoom", "NPC_Interaction", "ClassroomNPC1"},
-    {"ClassRoom", "NPC1_Interaction", "ClassroomNPC5"},
-    {"Library_1", "npc1_525_Interaction", "LibNPC5"},
-    {"Library_2", "npc_812_Interaction", "LibNPC1"},
-    {"Library_2", "NPC_Interaction", "LibNPC5"},
-    {"Library_3", "npc_200_Interaction", "LibNPC4"},
-    {"Library_3", "npc_0_Interaction", "LibNPC2"},
-    {"Library_3", "NPC_Interaction", "ClassroomNPC4"},
+    {R::Exact(levels::kClassRoom), "npc3_350_Interaction", "ClassroomNPC"},
+    {R::Exact(levels::kClassRoom), "NPC2_Interaction", "ClassroomNPC3"},
+    {R::Exact(levels::kClassRoom), "NPC_Interaction", "ClassroomNPC1"},
+    {R::Exact(levels::kClassRoom), "NPC1_Interaction", "ClassroomNPC5"},
+    {R::Exact(levels::kLibrary1), "npc1_525_Interaction", "LibNPC5"},
+    {R::Exact(levels::kLibrary2), "npc_812_Interaction", "LibNPC1"},
+    {R::Exact(levels::kLibrary2), "NPC_Interaction", "LibNPC5"},
+    {R::Exact(levels::kLibrary3), "npc_200_Interaction", "LibNPC4"},
+    {R::Exact(levels::kLibrary3), "npc_0_Interaction", "LibNPC2"},
+    {R::Exact(levels::kLibrary3), "NPC_Interaction", "ClassroomNPC4"},
 };
 
 // Levels where a trigger that has fired stays silent on later entries: every trigger,
 // or only the one with the given key.
 struct FireOnceRow {
-  const char* level;
+  LevelRule rule;
   const char* key;  // null: every trigger of the level
 };
 const FireOnceRow kFireOnce[] = {
-    {"ClassRoom_somnel", "Front Door"},
-    {"Home_Living_Somnel", nullptr},
+    {R::Exact(levels::kClassRoomSomnel), "Front Door"},
+    {R::Exact(levels::kHomeLivingSomnel), nullptr},
 };
+
+// The morning class counts the classmates talked to.
+const LevelRule kCountsClassmates = R::Exact(levels::kClassRoom);
 
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
@@ -61,7 +67,7 @@ void CutAt(std::string& s, const char* part) {
 void EventTrigger::Start() {
   textManager = FindObject("Text Manager");
   eventManager = FindObject("Event Manager");
-  player = FindObject(kHero);
+  player = FindObject(cast::kHero);
   key = owner->name;
   fired = false;
   CutAt(key, "_Trigger");
@@ -71,8 +77,8 @@ void EventTrigger::Start() {
 }
 
 void EventTrigger::OnCollisionEnter(GameObject* other) {
-  const bool hero = other->name == kHero;
-  const bool clone = other->name == kClone;
+  const bool hero = cast::IsHero(other);
+  const bool clone = cast::IsClone(other);
   if (!hero && !clone) return;
   if (hero) occupants = occupants == 2 ? 3 : 1;
   if (clone) occupants = occupants == 1 ? 3 : 2;
@@ -80,7 +86,7 @@ void EventTrigger::OnCollisionEnter(GameObject* other) {
   if (fired) {
     const std::string& level = CurrentLevelName();
     for (const FireOnceRow& row : kFireOnce)
-      if (level == row.level && (!row.key || key == row.key)) return;
+      if (row.rule.Matches(level) && (!row.key || key == row.key)) return;
   }
   if (isInteraction) {
     inside = true;
@@ -92,12 +98,12 @@ void EventTrigger::OnCollisionEnter(GameObject* other) {
 }
 
 void EventTrigger::OnCollisionPersist(GameObject* other) {
-  if (other->name == kHero || other->name == kClone) inside = true;
+  if (cast::IsHeroOrClone(other)) inside = true;
 }
 
 void EventTrigger::OnCollisionExit(GameObject* other) {
-  const bool hero = other->name == kHero;
-  const bool clone = other->name == kClone;
+  const bool hero = cast::IsHero(other);
+  const bool clone = cast::IsClone(other);
   if (hero) occupants = occupants == 3 ? 2 : 0;
   if (clone) occupants = occupants == 3 ? 1 : 0;
   // A body still inside sets it again in its next persist step.
@@ -125,7 +131,7 @@ void EventTrigger::Update() {
   // table) must not leave the player frozen with nothing to dismiss.
   if (!ran && !(text && text->active)) hero->SetControllable(true);
   fired = true;
-  if (CurrentLevelName() == "ClassRoom") TellClassroomCutscene();
+  if (kCountsClassmates.Matches(CurrentLevelName())) TellClassroomCutscene();
 }
 
 bool EventTrigger::RunEventFor(bool clone) {
@@ -165,7 +171,7 @@ void EventTrigger::ChoosePortrait() {
   TextManager* text = GetScript<TextManager>(textManager);
   const std::string& level = CurrentLevelName();
   for (const CharacterPortraitRow& row : kCharacterPortraits) {
-    if (level == row.level && owner->name == row.trigger) {
+    if (row.rule.Matches(level) && owner->name == row.trigger) {
       text->SetPortrait(row.portrait);
       return;
     }

@@ -1,18 +1,17 @@
 // Home_Somnel: one line at each arrival.
 #include "scripts/rooms/home/Home_Somnel.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/narrative/TextData.h"
 #include "scripts/narrative/TextManager.h"
 
 namespace {
-constexpr const char* kShownIn[] = {"Home_Living_After", "Home_Living_Somnel"};
-}
+const LevelRule kShownIn = LevelRule::OneOf({levels::kHomeLivingAfter, levels::kHomeLivingSomnel});
+}  // namespace
 
 // Start leaves pending alone: after a reset OnLevelStart has already set it.
 void Home_Somnel::Start() {
@@ -22,11 +21,13 @@ void Home_Somnel::Start() {
 }
 
 // After a reset there is no previous level: that is an arrival too.
-void Home_Somnel::OnLevelStart() { pending = LEVELMANAGER->PreviousLevelName() != "PauseMenu"; }
+void Home_Somnel::OnLevelStart() {
+  pending = LEVELMANAGER->PreviousLevelName() != levels::kPauseMenu;
+}
 
 void Home_Somnel::Update() {
   if (!pending) return;
-  if (std::find(std::begin(kShownIn), std::end(kShownIn), levelName) == std::end(kShownIn)) return;
+  if (!kShownIn.Matches(levelName)) return;
   TextManager* text = GetScript<TextManager>(textManager);
   if (!text) return;
   pending = false;

@@ -6,6 +6,8 @@
 #include "logic/LogicSystem.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
 #include "scripts/narrative/TextData.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr const char* kChannels = "TV_SkippingChannels.wav";
 constexpr const char* kStatic = "TV_WhiteNoise.wav";
-constexpr const char* kDream = "Home_Living_Somnel";
+constexpr const char* kDream = levels::kHomeLivingSomnel;
 
 SpriteRenderer* SpriteOf(GameObject* object) {
   return object ? object->FindComponent<SpriteRenderer>() : nullptr;
@@ -24,7 +26,7 @@ SpriteRenderer* SpriteOf(GameObject* object) {
 }  // namespace
 
 void TV_event::Start() {
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   textManager = FindObject("Text Manager");
   playerSprite = FindObject("player_sprite");
   sleepAnimation = FindObject("SleepAnim");

@@ -9,6 +9,8 @@
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
 #include "scripts/rooms/school/Clue.h"
 
 namespace {
@@ -26,7 +28,7 @@ const ClueKindRow kClueKinds[] = {
     {"cage_key", -1},
 };
 
-constexpr const char* kDarkClassroom = "ClassRoom_somnel_After";
+constexpr const char* kDarkClassroom = levels::kClassRoomSomnelAfter;
 
 School_Data* PreviousRecord(const char* objectName) {
   return LEVELMANAGER ? GetScript<School_Data>(LEVELMANAGER->FindInPreviousLevel(objectName))
@@ -40,7 +42,7 @@ void School_Data::Start() {
   if (Contains(level, "After") && Contains(level, "Basement")) return;
   clueStage = 0;
   itemTaken = false;
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   clue = FindObject("Clue");
 }
 
