@@ -16,6 +16,7 @@
 #include "objects/JsonRead.h"
 #include "objects/Transform.h"
 #include "scripts/narrative/LineTables.h"
+#include "scripts/rooms/school/Locker_Key.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ std::vector<Said> EverythingSaid() {
       if (entry.isMember("TextData"))
         said.push_back({name + " / " + entry["Name"].asString(), entry["TextData"]["text"].asString()});
   }
+  // Lines the scripts write themselves.
+  said.push_back({"Locker_Key (empty locker)", Locker_Key::kEmptyLine});
   return said;
 }
 

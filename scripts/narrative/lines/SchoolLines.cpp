@@ -20,7 +20,7 @@ const LineRow kClassRoom[] = {
     {"B 1", "Not now... not in the middle of..."},
     {"C 0", "That's everyone. Funny, they all look\nblurry around the edges."},
     {"C 1", "I'd better sit back down before I fall\nasleep standing up."},
-    {"Scene1 0", "Good morning, everyone. Take your seats,\nplease."},
+    {"Scene1 0", "Good morning, everyone. Take your seats, please."},
     {"Scene1 1", "These are last week's tests.\nHave a look while I'm out."},
 };
 
@@ -48,7 +48,7 @@ const LineRow kSchoolFloor2[] = {
     {"306", "306"},
     {"307", "307"},
     {"308", "308"},
-    {"306 open", "The key fits! Inside there's a folded note\nwith switches and bulbs drawn on it."},
+    {"306 open", "The key fits! Inside there's a folded note:\na red circle, a blue triangle, a green square."},
     {"Toilet Sign", "Boys to the left, girls to the right."},
     {"Male Toilet", "I don't need to go right now."},
     {"Female Toilet", "That's the girls' toilet. Definitely not."},
@@ -86,7 +86,7 @@ const LineRow kSchoolFloor1[] = {
     {"Trophy Cabinet", "Volleyball trophies. I used to play,\nbefore the sleeping started."},
     {"Front Door", "The main entrance won't budge.\nThe dream doesn't want me to leave yet."},
     {"Key Taken", "Just soil now. I already took the key."},
-    {"Stairs", "The stairs up to the second floor."},
+    {"Stairs", "The stairs are taped off. The way up\nis through the vent room."},
     {"Shoe Locker 0", "Rows of outdoor shoes."},
     {"Shoe Locker 1", "Someone left their gym shoes in here.\nThey smell like it, too."},
     {"Shoe Locker 2", "My shoe locker. My shoes aren't in it."},
