@@ -22,6 +22,7 @@
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/rooms/ending/Ending.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/HomeTree.h"
 #include "tests/support/TestRoom.h"
 #include "tests/support/TraceLines.h"
@@ -30,15 +31,11 @@ namespace {
 
 constexpr int kSecond = 60;  // steps
 
+// The trace lines of captured output.
 std::vector<std::string> Lines(const std::string& out) {
-  std::vector<std::string> lines;
-  const std::string trace = TraceOnly(out);
-  size_t from = 0;
-  for (size_t nl = trace.find('\n'); nl != std::string::npos; nl = trace.find('\n', from)) {
-    lines.push_back(trace.substr(from, nl - from));
-    from = nl + 1;
-  }
-  return lines;
+  GameResult captured;
+  captured.out = out;
+  return captured.TraceLines();
 }
 
 long FrameOf(const std::vector<std::string>& lines, const std::string& part) {

@@ -23,6 +23,7 @@
 #include "scripts/rooms/hospital/Hospital.h"
 #include "scripts/rooms/hospital/HospitalEnding.h"
 #include "sound/SoundComponent.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/HomeTree.h"
 #include "tests/support/TestRoom.h"
 #include "tests/support/TraceLines.h"
@@ -44,16 +45,11 @@ SoundComponent* SoundOf(const std::string& name) {
   return object ? object->FindComponent<SoundComponent>() : nullptr;
 }
 
-// The trace lines of captured output, split.
+// The trace lines of captured output.
 std::vector<std::string> Lines(const std::string& out) {
-  std::vector<std::string> lines;
-  const std::string trace = TraceOnly(out);
-  size_t from = 0;
-  for (size_t nl = trace.find('\n'); nl != std::string::npos; nl = trace.find('\n', from)) {
-    lines.push_back(trace.substr(from, nl - from));
-    from = nl + 1;
-  }
-  return lines;
+  GameResult captured;
+  captured.out = out;
+  return captured.TraceLines();
 }
 
 long FrameOf(const std::vector<std::string>& lines, const std::string& part) {
