@@ -18,14 +18,14 @@ const LineRow kLibrarySomnel1[] = {
     {"B 2", "Wait! Give that back!"},
     {"B 3", "It isn't even scary. It looks lost, like me."},
     {"B 4", "I'll follow it. It must be going somewhere."},
-    {"C 0", "The basement. The floor down here\nis full of cracks."},
+    {"C 0", "The basement. The floor down here\nis full of cracks.\nHint: A tile gives way once you step off it."},
 };
 
 // The waking library, first visit and after the dream.
 const LineRow kLibrary[] = {
     {"BookNotFound", "Not the book I'm looking for."},
     {"BookEmpty", "A reading chair. I need the book first."},
-    {"Searched", "The catalogue lists a book on sleep disorders.\nGreen cover, on one of these shelves."},
+    {"Searched", "The catalogue lists a book on sleep disorders.\nGreen cover, somewhere in the stacks."},
     {"Found", "Found it."},
     {"LibAfter 0", "I fell asleep over the book again."},
     {"LibAfter 1", "Closing time already? I slept for hours."},
@@ -43,13 +43,13 @@ const LineRow kLibrary2SomnelOrig[] = {
 };
 
 const LineRow kLibrary2Somnel[] = {
-    {"A 0", "There's the ghost again."},
-    {"A 1", "It wants me to follow. I'll keep up."},
+    {"A 0", "Jukeboxes, and coloured keys in the floor\nthat sing when I step on them."},
+    {"A 1", "Hint: Each jukebox plays its keys' colours\nin order. Notes that sound together are\nkeys held down together."},
 };
 
 const LineRow kLibrary3Somnel[] = {
-    {"A 0", "It's drifting off between the shelves."},
-    {"A 1", "Those jukeboxes... their tunes sound like\nthe notes of the floor keys."},
+    {"A 0", "Red books stick out of the shelves.\nIt looks like I can pull them."},
+    {"A 1", "Hint: Some books must be pulled\nat the same time."},
 };
 
 }  // namespace
