@@ -5,26 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/Dump.h"
+#include "tests/support/Files.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
 
 namespace {
-
-Json::Value ParseJson(const std::string& text) {
-  Json::Value v;
-  std::istringstream in(text);
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  EXPECT_TRUE(Json::parseFromStream(builder, in, &v, &errors)) << errors;
-  return v;
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // Three levels reachable with the jump keys.
 class Replay : public ::testing::Test {
@@ -75,7 +61,7 @@ TEST_F(Replay, JumpKeysGiveTheExpectedTraceEveryTime) {
   EXPECT_EQ(first.TraceLines(), expected);
   GameResult second = Run(replay);
   EXPECT_EQ(second.out, first.out);
-  Json::Value dump = ParseJson(Slurp(tree_.Path("dump.json")));
+  Json::Value dump = dump::Read(tree_.Path("dump.json"));
   EXPECT_EQ(dump["frame"].asInt(), 21);
   EXPECT_EQ(dump["level"].asString(), "Library_1");
   EXPECT_EQ(dump["previous"].asString(), "");
@@ -85,25 +71,25 @@ TEST_F(Replay, ARecordingReplaysToTheSameTrace) {
   GameResult original = Run("0 tap F1\n3 down LEFT\n5 focus-lost\n6 up LEFT\n7 focus-gained\n9 quit\n",
                             {"--record", tree_.Path("recorded.replay")});
   ASSERT_EQ(original.status, 0) << original.err;
-  GameResult replayed = Run(Slurp(tree_.Path("recorded.replay")));
+  GameResult replayed = Run(ReadFile(tree_.Path("recorded.replay")));
   EXPECT_EQ(replayed.TraceLines(), original.TraceLines());
 }
 
 TEST_F(Replay, QuitEndsAfterItsFrame) {
   GameResult r = Run("10 quit\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(ParseJson(Slurp(tree_.Path("dump.json")))["frame"].asInt(), 11);
+  EXPECT_EQ(dump::Read(tree_.Path("dump.json"))["frame"].asInt(), 11);
 }
 
 TEST_F(Replay, FramesLimitAndAltF4) {
   GameResult limited = Run("", {"--frames", "7"});
   EXPECT_EQ(limited.status, 0);
-  EXPECT_EQ(ParseJson(Slurp(tree_.Path("dump.json")))["frame"].asInt(), 7);
+  EXPECT_EQ(dump::Read(tree_.Path("dump.json"))["frame"].asInt(), 7);
   // Alt goes down in frame 0 and F4 in frame 1: the loop ends in frame 1, before F4 is
   // ever let go (so no jump).
   GameResult altF4 = Run("0 down ALT\n1 tap F4\n", {"--frames", "100"});
   EXPECT_EQ(altF4.status, 0);
-  Json::Value dump = ParseJson(Slurp(tree_.Path("dump.json")));
+  Json::Value dump = dump::Read(tree_.Path("dump.json"));
   EXPECT_EQ(dump["frame"].asInt(), 2);
   EXPECT_EQ(dump["level"].asString(), "SplashScreen");
 }
@@ -125,7 +111,7 @@ TEST_F(Replay, ControlSessionAnswersEachCommand) {
     if (line.rfind("ok ", 0) == 0 || line.rfind("end ", 0) == 0 || line.rfind("error ", 0) == 0)
       answers.push_back(line);
     else if (line.rfind("{", 0) == 0)
-      answers.push_back("dump frame " + std::to_string(ParseJson(line)["frame"].asInt()));
+      answers.push_back("dump frame " + std::to_string(dump::Parse(line)["frame"].asInt()));
   EXPECT_EQ(answers, (std::vector<std::string>{"ok 2", "ok 2", "dump frame 2",
                                                 "error unknown command 'wiggle'", "ok 6", "ok 6",
                                                 "ok 6", "end 8 0"}));
@@ -138,7 +124,7 @@ TEST_F(Replay, ControlEndOfInputActsAsQuit) {
   GameResult r = GameProcess::Run({"--root", tree_.Root(), "--headless", "--control",
                                    "--dump", tree_.Path("dump.json")}, "step 3\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(ParseJson(Slurp(tree_.Path("dump.json")))["frame"].asInt(), 3);
+  EXPECT_EQ(dump::Read(tree_.Path("dump.json"))["frame"].asInt(), 3);
 }
 
 TEST(GameData, SplashScreenStartsAndRunsHeadless) {

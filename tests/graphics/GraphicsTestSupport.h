@@ -17,18 +17,14 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/LevelEntry.h"
 
 // A level entry named name at file position (x, y, z) with scale (sx, sy) and the given
 // components; blocks is spliced into the entry (for example a "SpriteRenderer" block).
 inline std::string Entry(const std::string& name, const std::string& components, float x, float y,
                          float z, float sx, float sy, const std::string& blocks = "") {
-  std::ostringstream out;
-  out << R"({"Archetype": "None", "Name": ")" << name << R"(", "Components": [)" << components
-      << R"(], "Transform": {"position": {"x": )" << x << R"(, "y": )" << y << R"(, "z": )" << z
-      << R"(}, "scale": {"x": )" << sx << R"(, "y": )" << sy << R"(, "z": 1}})";
-  if (!blocks.empty()) out << ", " << blocks;
-  out << "}";
-  return out.str();
+  return entry::Object("None", name, components,
+                       entry::Members({entry::Transform(x, y, z, sx, sy), blocks}));
 }
 
 // A visible white sprite block showing name (a texture, or an animation when animation).

@@ -7,17 +7,12 @@
 
 #include "graphics/SpriteRenderer.h"
 #include "tests/graphics/GraphicsTestSupport.h"
+#include "tests/support/Dump.h"
+#include "tests/support/Files.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestGame.h"
 
 namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 TEST(Resources, ListsLoadInOrderWithTheirMessages) {
   FixtureTree tree;
@@ -148,7 +143,7 @@ TEST(Resources, HeadlessRunWithoutShadersDumpsDrawables) {
       {"--root", tree.Root(), "--headless", "--frames", "12", "--dump", tree.Path("dump.json")});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out.find("GLSL"), std::string::npos);
-  const Json::Value dump = ParseJson(Slurp(tree.Path("dump.json")));
+  const Json::Value dump = dump::Read(tree.Path("dump.json"));
   EXPECT_EQ(dump["systems"]["graphics"]["clearColor"][0].asFloat(), 255.0f);
   EXPECT_EQ(dump["systems"]["graphics"]["worldList"].asInt(), 3);
   const Json::Value& objects = dump["objects"];

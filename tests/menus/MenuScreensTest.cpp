@@ -22,6 +22,7 @@
 #include "scripts/menus/NewPauseMenu.h"
 #include "scripts/menus/OptionMenu.h"
 #include "sound/SoundSystem.h"
+#include "tests/support/Files.h"
 #include "tests/support/MenuTree.h"
 #include "tests/support/TestRoom.h"
 
@@ -350,15 +351,8 @@ TEST_F(MenuScreens, PauseStartedWithoutAPreviousLevelNeitherCrashesNorLeaves) {
 
 // The credits name each font the game uses: its package, the copyright holder and the
 // licence of the package's copyright file.
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST_F(MenuScreens, TheCreditsNameEveryFontPackageWithItsHolderAndLicence) {
-  const std::string fonts = Slurp(std::string(OSTRELS_SOURCE_DIR) + "/assets/fonts/fonts.txt");
+  const std::string fonts = ReadFile(std::string(OSTRELS_SOURCE_DIR) + "/assets/fonts/fonts.txt");
   std::regex packageKey("package=([A-Za-z0-9.+-]+)");
   std::vector<std::string> packages;
   for (std::sregex_iterator it(fonts.begin(), fonts.end(), packageKey), end; it != end; ++it)
@@ -366,12 +360,12 @@ TEST_F(MenuScreens, TheCreditsNameEveryFontPackageWithItsHolderAndLicence) {
       packages.push_back((*it)[1].str());
   ASSERT_FALSE(packages.empty());
   for (const char* level : {"Credits_c", "Credits_Somnel_c"}) {
-    TestRoom& game = room_.Start(level);
+    room_.Start(level);
     std::string shown;
     for (GameObject* object : LEVELMANAGER->currentLevel->objects)
       if (auto* t = object->FindComponent<TextRenderer>()) shown += t->text + "\n";
     for (const std::string& package : packages) {
-      const std::string copyright = Slurp("/usr/share/doc/" + package + "/copyright");
+      const std::string copyright = ReadFile("/usr/share/doc/" + package + "/copyright");
       ASSERT_FALSE(copyright.empty()) << package << " is not installed";
       std::smatch m;
       // The first "Files: *" paragraph: its first copyright line and its licence.

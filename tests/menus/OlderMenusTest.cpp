@@ -17,6 +17,7 @@
 #include "sound/SoundSystem.h"
 #include "tests/support/MenuTree.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/LevelEntry.h"
 #include "tests/support/TestRoom.h"
 
 namespace {
@@ -24,27 +25,27 @@ namespace {
 using keys::kDown, keys::kEscape, keys::kLeft, keys::kSpace, keys::kUp;
 
 std::string ButtonEntry(const std::string& name, int id) {
-  return R"({"Archetype": "Thing", "ID": )" + std::to_string(id) + R"(, "Name": ")" + name +
-         R"(", "Components": ["Transform", "SpriteRenderer", "Behaviour"],
-     "Transform": {"position": {"x": 0, "y": 0, "z": 1}, "scale": {"x": 200, "y": 60, "z": 1}},
-     "SpriteRenderer": {"name": "", "visible": true, "play": false, "color": {"R": 255, "G": 255, "B": 255, "A": 255}},
-     "Behaviour": {"Script": "PauseButton"}})";
+  return entry::Object(
+      "Thing", name, entry::List({"Transform", "SpriteRenderer", "Behaviour"}),
+      entry::Members({entry::Id(id), entry::Transform(0, 0, 1, 200, 60),
+                      entry::Member("SpriteRenderer", R"({"name": "", "visible": true, "play": false,
+                          "color": {"R": 255, "G": 255, "B": 255, "A": 255}})"),
+                      entry::Script("PauseButton")}));
 }
 
 std::string BoxEntry(int id) {
-  return R"({"Archetype": "Thing", "ID": )" + std::to_string(id) + R"(, "Name": "Comfirmation_Box",
-     "Components": ["Transform", "SpriteRenderer", "TextRenderer"],
-     "Transform": {"position": {"x": 0, "y": 0, "z": 5}, "scale": {"x": 600, "y": 300, "z": 1}},
-     "SpriteRenderer": {"name": "", "visible": false, "color": {"R": 255, "G": 255, "B": 255, "A": 255}},
-     "TextRenderer": {"string": "Sure?", "size": 40, "lineHeight": 1, "visible": false,
-                      "color": {"R": 0, "G": 0, "B": 0, "A": 255}}})";
+  return entry::Object(
+      "Thing", "Comfirmation_Box", entry::List({"Transform", "SpriteRenderer", "TextRenderer"}),
+      entry::Members({entry::Id(id), entry::Transform(0, 0, 5, 600, 300),
+                      entry::Member("SpriteRenderer", R"({"name": "", "visible": false,
+                          "color": {"R": 255, "G": 255, "B": 255, "A": 255}})"),
+                      entry::Member("TextRenderer", R"({"string": "Sure?", "size": 40, "lineHeight": 1,
+                          "visible": false, "color": {"R": 0, "G": 0, "B": 0, "A": 255}})")}));
 }
 
 std::string ScriptEntry(const std::string& name, const std::string& script, int id, float y = 0) {
-  return R"({"Archetype": "Thing", "ID": )" + std::to_string(id) + R"(, "Name": ")" + name +
-         R"(", "Components": ["Transform", "Behaviour"],
-     "Transform": {"position": {"x": 0, "y": )" + std::to_string(-y) + R"(, "z": 1}},
-     "Behaviour": {"Script": ")" + script + R"("}})";
+  return entry::Object("Thing", name, entry::List({"Transform", "Behaviour"}),
+                       entry::Members({entry::Id(id), entry::At(0.0f, y), entry::Script(script)}));
 }
 
 class OlderMenus : public ::testing::Test {

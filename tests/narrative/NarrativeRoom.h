@@ -22,6 +22,7 @@
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/LevelEntry.h"
 #include "tests/support/TestRoom.h"
 
 namespace narrative {
@@ -42,20 +43,13 @@ class CountingEvent : public Script<CountingEvent, BaseEvent> {
   int runs = 0;
 };
 
-// One level object entry, as level files write it.
+// One level object entry, as level files write it (tests/support/LevelEntry.h).
 inline std::string Entry(const std::string& archetype, const std::string& name,
                          const std::string& components, const std::string& extra = "") {
-  std::string e = "{\"Archetype\": \"" + archetype + "\", \"Name\": \"" + name +
-                  "\", \"Components\": [" + components + "]";
-  if (!extra.empty()) e += ", " + extra;
-  return e + "}";
+  return entry::Object(archetype, name, components, extra);
 }
-
-inline std::string At(float x, float y) {
-  // File y grows downward.
-  return "\"Transform\": {\"position\": {\"x\": " + std::to_string(x) + ", \"y\": " +
-         std::to_string(-y) + ", \"z\": 1}}";
-}
+using entry::At;
+using entry::With;
 
 // The text box, its prompt and portrait, the hero at (x, y), a camera and the two managers.
 inline std::vector<std::string> StandardSet(float heroX = 0.0f, float heroY = 0.0f) {
@@ -84,11 +78,6 @@ inline std::string Area(const std::string& name, float x, float y, const std::st
   std::string more = At(x, y);
   if (!extra.empty()) more += ", " + extra;
   return Entry("Area", name, components, more);
-}
-
-inline std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
 }
 
 // The narrative fixture tree: tests/fixtures/narrative with the game's own text box,

@@ -10,6 +10,7 @@
 #include "objects/Transform.h"
 #include "platform/Keys.h"
 #include "tests/support/FixtureTree.h"
+#include "tests/support/LevelEntry.h"
 #include "tests/support/SpyScript.h"
 #include "tests/support/TestGame.h"
 
@@ -18,8 +19,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string SpyEntry(const std::string& name, int id) {
-  return R"({"Archetype": "Thing", "ID": )" + std::to_string(id) + R"(, "Name": ")" + name +
-         R"(", "Components": ["Transform", "Behaviour"], "Behaviour": {"Script": "Spy"}})";
+  return entry::Object("Thing", name, entry::List({"Transform", "Behaviour"}),
+                       entry::Members({entry::Id(id), entry::Script("Spy")}));
 }
 
 // Requests another level from its OnLevelStart: such a request, made during a switch,

@@ -11,6 +11,7 @@
 #include "objects/Transform.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
+#include "tests/support/LevelEntry.h"
 
 inline Json::Value ParseJson(const std::string& text) {
   Json::CharReaderBuilder builder;
@@ -52,16 +53,15 @@ inline std::unique_ptr<GameObject> MakeBodyObject(const std::string& name, float
 inline std::string RoomEntry(const std::string& name, float x, float y, float w, float h,
                              bool body, float mass = 1.0f, const std::string& extra = "",
                              const std::string& script = "Spy") {
-  std::ostringstream out;
-  out << R"({"Archetype": "Thing", "Name": ")" << name
-      << R"(", "Components": ["Transform", "BoxCollider")" << (body ? R"(, "RigidBody")" : "")
-      << (script.empty() ? "" : R"(, "Behaviour")") << "],"
-      << R"( "Transform": {"position": {"x": )" << x << R"(, "y": )" << y << R"(, "z": 0}},)"
-      << R"( "BoxCollider": {"xScale": )" << w << R"(, "yScale": )" << h << "}";
-  if (body && extra.find("\"RigidBody\"") == std::string::npos)
-    out << R"(, "RigidBody": {"Mass": )" << mass << "}";
-  if (!extra.empty()) out << ", " << extra;
-  if (!script.empty()) out << R"(, "Behaviour": {"Script": ")" << script << R"("})";
-  out << "}";
-  return out.str();
+  std::ostringstream box, weight;
+  box << R"({"xScale": )" << w << R"(, "yScale": )" << h << "}";
+  weight << R"({"Mass": )" << mass << "}";
+  const bool ownBody = body && extra.find("\"RigidBody\"") == std::string::npos;
+  return entry::Object(
+      "Thing", name,
+      entry::List({"Transform", "BoxCollider"}) + (body ? R"(, "RigidBody")" : "") +
+          (script.empty() ? "" : R"(, "Behaviour")"),
+      entry::Members({entry::Position(x, y, 0.0f), entry::Member("BoxCollider", box.str()),
+                      ownBody ? entry::Member("RigidBody", weight.str()) : "", extra,
+                      script.empty() ? "" : entry::Script(script)}));
 }

@@ -161,7 +161,9 @@ TEST_P(ReplayFiles, PlaysAsItsSidecarSays) {
       }
     }
   }
-  if (!statusLine) EXPECT_EQ(result.status, 0) << result.err;
+  if (!statusLine) {
+    EXPECT_EQ(result.status, 0) << result.err;
+  }
   if (rewrite) {
     std::ofstream out(sidecar, std::ios::binary);
     for (const std::string& line : lines) out << line << "\n";

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/Files.h"
 #include "tests/support/FixtureTree.h"
 
 std::string GameProcess::Binary() { return OSTRELS_BINARY; }
@@ -19,13 +20,6 @@ std::string Quote(const std::string& s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 }  // namespace
@@ -45,8 +39,8 @@ GameResult GameProcess::Run(const std::vector<std::string>& args, const std::str
   int raw = std::system(command.c_str());
   if (WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
   else if (WIFSIGNALED(raw)) result.status = 128 + WTERMSIG(raw);
-  result.out = Slurp(scratch.Path("out.txt"));
-  result.err = Slurp(scratch.Path("err.txt"));
+  result.out = ReadFile(scratch.Path("out.txt"));
+  result.err = ReadFile(scratch.Path("err.txt"));
   return result;
 }
 

@@ -13,9 +13,12 @@
 #include <sstream>
 
 #include "graphics/PngFile.h"
+#include "tests/support/Dump.h"
+#include "tests/support/Files.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/Golden.h"
+#include "tests/support/LevelEntry.h"
 
 namespace {
 
@@ -35,13 +38,6 @@ Image Load(const std::string& path) {
   std::string error;
   if (!PngFile::Read(path, image.width, image.height, image.rgba, error)) ADD_FAILURE() << error;
   return image;
-}
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 // rgb within tolerance of pixel (x, y), rows counted from the top.
@@ -91,12 +87,9 @@ std::vector<unsigned char> Sheet() {
 
 std::string Sprite(const std::string& name, float x, float y, float z, float sx, float sy,
                    const std::string& block, bool ui = false) {
-  std::ostringstream out;
-  out << R"({"Name": ")" << name << R"(", )" << (ui ? R"("UI": true, )" : "")
-      << R"("Components": ["Transform", "SpriteRenderer"], "Transform": {"position": {"x": )" << x
-      << R"(, "y": )" << y << R"(, "z": )" << z << R"(}, "scale": {"x": )" << sx << R"(, "y": )"
-      << sy << R"(, "z": 1}}, "SpriteRenderer": {"visible": true, )" << block << "}}";
-  return out.str();
+  return entry::Object("", name, entry::List({"Transform", "SpriteRenderer"}),
+                       entry::Members({ui ? R"("UI": true)" : "", entry::Transform(x, y, z, sx, sy),
+                                       entry::Member("SpriteRenderer", "{\"visible\": true, " + block + "}")}));
 }
 
 std::string Camera(float w, float h) {
@@ -306,12 +299,7 @@ TEST_F(GraphicsWindow, SceneMatchesItsGoldenAndTheHeadlessRun) {
     if (headless) args.push_back("--headless");
     GameResult r = GameProcess::Run(args, "", {"ALSOFT_DRIVERS=null"});
     EXPECT_EQ(r.status, 0) << r.err;
-    Json::Value dump;
-    std::istringstream in(Slurp(tree_.Path("dump.json")));
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    EXPECT_TRUE(Json::parseFromStream(builder, in, &dump, &errors)) << errors;
-    return dump;
+    return dump::Read(tree_.Path("dump.json"));
   };
   const Json::Value inWindow = dumpOf(false);
   const Json::Value headless = dumpOf(true);
