@@ -14,6 +14,7 @@
 #include "objects/Transform.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
+#include "platform/Keys.h"
 #include "scripts/narrative/CinematicEvent.h"
 #include "scripts/narrative/TeacherBehavior.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -25,7 +26,6 @@ namespace {
 // The cast of the "ClassRoom" row, by index.
 enum ClassActor { kHero, kTeacher, kWallExtra, kFrontDoor, kTransitor, kDialogueTrigger };
 
-constexpr uint16_t kKeyX = 88;
 constexpr int kSeatedExtras = 6;    // "Npc_cinem_0".."5": the class seated
 constexpr float kBarrierOpenX = -1150.0f;  // "Wall_extra" out of the doorway's way
 constexpr float kBarrierX = -675.0f;
@@ -123,7 +123,7 @@ void CinematicEvent::SceneClassRoom() {
     case 9:
       ShowText("Scene 2");
       SetPortrait("ClassroomTeacher");
-      if (IsKeyDown(kKeyX)) {
+      if (IsKeyDown(keys::kKeyX)) {
         if (SpriteRenderer* door = SpriteOf(Actor(kFrontDoor))) door->play = true;
         Advance();
       }

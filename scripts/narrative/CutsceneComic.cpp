@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Trace.h"
 #include "engine/InputSys.h"
+#include "engine/Trace.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "platform/Keys.h"
 #include "scripts/narrative/Cutscene.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "sound/SoundComponent.h"
@@ -53,7 +54,7 @@ void Cutscene::StepComic() {
   if (!branch || finished || (!started && !Visible(comicBackground))) return;
   const bool complete = ComicComplete();
   if (complete && !Visible(comicBackground)) return;
-  if (!complete || IsKeyReleased(PlayerBehaviour::kEscape)) SetComicStep(branch->lastComicStep);
+  if (!complete || IsKeyReleased(keys::kEscape)) SetComicStep(branch->lastComicStep);
   if (branch->comicSteps) (this->*branch->comicSteps)();
   else finished = true;
   if (finished) EndComic();

@@ -7,12 +7,12 @@
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "platform/Keys.h"
 #include "scripts/narrative/NameNumber.h"
 #include "sound/SoundComponent.h"
 
 namespace {
 
-constexpr uint16_t kKeyX = 88;
 constexpr size_t kNumberAt = 6;  // "Switch" followed by the number
 
 // Only a character holds a switch down: another body crossing it (a walker, a pushed
@@ -66,7 +66,7 @@ void FloorSwitch::OnCollisionPersist(GameObject* other) {
 }
 
 void FloorSwitch::Update() {
-  if (awaitingX && IsKeyDown(kKeyX)) {
+  if (awaitingX && IsKeyDown(keys::kKeyX)) {
     Sprite()->play = true;
     awaitingX = false;
   }
