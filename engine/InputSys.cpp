@@ -27,6 +27,12 @@ void InputSys::SendMessage(Message* message) {
   } else if (message->id == MessageId::Reset) {
     for (auto& entry : keyDown) entry.second = false;
     for (auto& entry : keyLatched) entry.second = false;
+  } else if (message->id == MessageId::LevelStart) {
+    // A level starts (a switch or a reset): a key let go while nothing read it, during a
+    // fade say, would count as a press on the new screen. Only keys still held keep
+    // their latch, so their release there is the press it always was.
+    for (auto& [key, latched] : keyLatched)
+      if (!keyDown[key]) latched = false;
   }
 }
 

@@ -1,5 +1,6 @@
 // Keyboard state from raw input, and the game's "press": IsKeyReleased reports a key
-// once it comes up, but only if somebody asked about it while it was held.
+// once it comes up, but only if somebody asked about it while it was held. A level start
+// forgets the releases nobody read; a key held through it keeps its latch.
 #pragma once
 #include <cstdint>
 #include <deque>

@@ -167,14 +167,13 @@ const Way kWays[] = {
     {keys::kUp, {0.0f, 30.0f}, "player_back", "clone_back", -1},
     {keys::kDown, {0.0f, -30.0f}, "player_front", "clone_front", -1},
 };
-// A release poll latches only the keys it reaches, so the order of each test is fixed.
-constexpr uint16_t kArmingOrder[] = {keys::kLeft, keys::kRight, keys::kUp, keys::kDown};
+// A release poll latches only the keys it reaches, so the order of the test is fixed.
 constexpr uint16_t kStopOrder[] = {keys::kDown, keys::kUp, keys::kLeft, keys::kRight};
 
-// The first held arrow (index into kWays), or -1.
-int HeldWay() {
+// The first held arrow that does not wait for its release (index into kWays), or -1.
+int HeldWay(const bool (&waits)[4]) {
   for (int i = 0; i < 4; ++i)
-    if (IsKeyDown(kWays[i].key)) return i;
+    if (IsKeyDown(kWays[i].key) && !waits[i]) return i;
   return -1;
 }
 
@@ -205,7 +204,7 @@ void PlayerBehaviour::Start() {
   if (IsCloneCopy()) return;
   transform = OwnTransform();
   homePosition = transform->position;
-  inputArmed = false;
+  ArmArrows();
   controllable = true;
   footstepsStopped = true;
   movementEnabled = true;
@@ -239,10 +238,16 @@ void PlayerBehaviour::Update() {
   // The clone's copy never acts: the hero's own script reads every key, whichever body
   // is controlled (the copy's controllable is never updated).
   if (frozen) return;
-  if (!inputArmed && AnyReleased(kArmingOrder)) {
+  if (!inputArmed) {
     inputArmed = true;
-    return;
+    for (int i = 0; i < 4; ++i) {
+      if (arrowWaits[i] && !IsKeyDown(kWays[i].key)) arrowWaits[i] = false;
+      inputArmed = inputArmed && !arrowWaits[i];
+    }
   }
+  // In the background every key has been let go (the focus loss's reset): the bodies
+  // must not keep a speed to glide on when the window comes back.
+  if (!ENGINE->windowActive) StandStill();
   if (IsKeyReleased(keys::kEscape)) {
     if (!controllable) return;
     OwnSound()->Pause();
@@ -251,12 +256,30 @@ void PlayerBehaviour::Update() {
     if (LevelTransitor* fade = Transitor(true, "the pause needs no fade")) fade->skipLevelStart = true;
     RequestLevel(levels::kPauseMenu);
   }
-  if (!controllable || !inputArmed) return;
+  if (!controllable) return;
   if (controllingPlayer && movementEnabled) MovePlayer();
   if ((IsKeyReleased(keys::kSpace) || IsKeyReleased(keys::kKeyC)) && cloneAllowed && movementEnabled)
     SwitchControl();
   if (clone && cloneActive && !controllingPlayer && movementEnabled) MoveClone();
   if (cloneActive) StepCloneTimer();
+}
+
+void PlayerBehaviour::ArmArrows() {
+  inputArmed = true;
+  for (int i = 0; i < 4; ++i) {
+    arrowWaits[i] = IsKeyDown(kWays[i].key);
+    inputArmed = inputArmed && !arrowWaits[i];
+  }
+}
+
+void PlayerBehaviour::StandStill() {
+  OwnBody()->velocity = glm::vec2(0.0f);
+  HeroStop();
+  if (!clone) return;
+  clone->GetComponent<RigidBody>()->velocity = glm::vec2(0.0f);
+  SpriteRenderer* cloneSprite = clone->GetComponent<SpriteRenderer>();
+  cloneSprite->RestartAnimation();
+  cloneSprite->play = false;
 }
 
 void PlayerBehaviour::HeroStep(int direction, const std::string& suffix) {
@@ -278,7 +301,7 @@ void PlayerBehaviour::HeroStop() {
 
 void PlayerBehaviour::MovePlayer() {
   const std::string suffix = Contains(OwnSprite()->GetName(), "_sleepwear") ? "_sleepwear" : "";
-  const int way = HeldWay();
+  const int way = HeldWay(arrowWaits);
   if (way >= 0) HeroStep(way, suffix);
   else HeroStop();
   // Releasing any arrow stops the hero at once.
@@ -288,7 +311,7 @@ void PlayerBehaviour::MovePlayer() {
 void PlayerBehaviour::MoveClone() {
   RigidBody* body = clone->GetComponent<RigidBody>();
   SpriteRenderer* sprite = clone->GetComponent<SpriteRenderer>();
-  const int way = HeldWay();
+  const int way = HeldWay(arrowWaits);
   if (way >= 0) {
     StepWay(kWays[way], body, sprite, kWays[way].clone);
   } else {
@@ -394,8 +417,7 @@ void PlayerBehaviour::OnLevelStart() {
     returningFromPause = false;
     return;
   }
-  // Arrows held while entering do nothing until one is released.
-  inputArmed = false;
+  ArmArrows();
   OwnSprite()->play = false;
   if (!kMusicFromTheScene.Matches(CurrentLevelName())) ChooseLevelMusic();
 }

@@ -22,8 +22,6 @@ class LevelTransitor;
 
 class PlayerBehaviour : public Script<PlayerBehaviour> {
  public:
-  // The keys are platform/Keys.h's; this one old spelling goes when its last user does.
-  static constexpr uint16_t kEscape = keys::kEscape;
 
   // Walk() directions.
   enum Direction { kWalkLeft = 0, kWalkRight = 1, kWalkUp = 2, kWalkDown = 3, kWalkStop = 4 };
@@ -71,7 +69,10 @@ class PlayerBehaviour : public Script<PlayerBehaviour> {
 
   glm::vec3 homePosition{0.0f};  // Transform position at Start; where the clone is parked
   Transform* transform = nullptr;
-  bool inputArmed = false;  // set by the first release of an arrow key in a room
+  // An arrow held as a room begins waits until it is let go (the walk that took the hero
+  // out of the last room must not carry him on in this one); the others work at once.
+  bool arrowWaits[4] = {false, false, false, false};  // left, right, up, down
+  bool inputArmed = false;  // no arrow waits
   bool controllable = true;
   std::string footstepSound;
   bool footstepsStopped = true;  // the footsteps must be started with the next step
@@ -93,6 +94,10 @@ class PlayerBehaviour : public Script<PlayerBehaviour> {
 
  private:
   void MovePlayer();
+  // Which arrows wait for their release, from the keys held now.
+  void ArmArrows();
+  // Both bodies stop where they are and show their standing picture.
+  void StandStill();
   // One step of the hero's walk in direction (0..3), footsteps included; and standing.
   void HeroStep(int direction, const std::string& suffix);
   void HeroStop();

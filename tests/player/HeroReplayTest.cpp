@@ -30,14 +30,18 @@ using dump::Fields;
 using dump::Component;
 using dump::X;
 
-TEST_F(HeroReplay, AnArrowHeldAtEntryOnlyArmsTheInputWhenReleased) {
-  // RIGHT is held from frame 2 and released at frame 40.
-  const Json::Value held = At(40).dump;
-  EXPECT_EQ(X(held, "Player"), 0.0f);
-  EXPECT_FALSE(Fields(held, "Player")["inputArmed"].asBool());
-  const Json::Value released = At(42).dump;
-  EXPECT_EQ(X(released, "Player"), 0.0f);
+TEST_F(HeroReplay, AnArrowHeldThroughTheExitWaitsInTheNextRoomUntilLetGo) {
+  // RIGHT walks the hero out of the first room from frame 60 and stays held into
+  // Library_1 until frame 340; LEFT is pressed there at 360.
+  const Json::Value arrived = At(300, "held.replay").dump;
+  ASSERT_EQ(arrived["level"].asString(), "Library_1");
+  EXPECT_FALSE(Fields(arrived, "Player")["inputArmed"].asBool());
+  const Json::Value held = At(340, "held.replay").dump;
+  EXPECT_EQ(X(held, "Player"), X(arrived, "Player")) << "the held arrow walked him on";
+  const Json::Value released = At(345, "held.replay").dump;
   EXPECT_TRUE(Fields(released, "Player")["inputArmed"].asBool());
+  EXPECT_EQ(X(released, "Player"), X(arrived, "Player"));
+  EXPECT_LT(X(At(380, "held.replay").dump, "Player"), X(released, "Player") - 5.0f);
 }
 
 TEST_F(HeroReplay, AHeldArrowSettlesNear376UnitsASecondAndItsReleaseStopsAtOnce) {

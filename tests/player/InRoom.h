@@ -40,8 +40,9 @@ class InRoom : public ::testing::Test {
   void Tap(uint16_t key) { harness_.Tap(key, 3, 1); }
   // One frame of exactly one step of the scripts and of physics.
   void Step() { harness_.Steps(1); }
-  // Releasing an arrow arms the hero's input without moving him.
-  void Arm() { Tap(keys::kLeft); }
+  // Arrows not held as a room began work at once; the four frames that a tap once took
+  // to arm them keep the tests' timings.
+  void Arm() { Frames(4); }
 
   static PlayerBehaviour* Hero() { return TestRoom::Script<PlayerBehaviour>("Player"); }
   static Camera* Cam() { return TestRoom::Script<Camera>("Camera"); }

@@ -167,7 +167,7 @@ TEST_F(HeroInRoom, AfterAResetTheLevelStartBeforeStartFindsWhatItNeeds) {
   PlayerBehaviour* hero = Hero();
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(FindObject("Player")->GetComponent<Behaviour>()->started);
-  EXPECT_FALSE(hero->inputArmed);
+  EXPECT_TRUE(hero->inputArmed) << "no arrow was held through the reset";
   EXPECT_EQ(hero->footstepSound, "SomnelFootsteps.wav");
   EXPECT_EQ(SOUND->currentMusicName, "Somnel BGM 1.wav");
   Arm();
