@@ -14,6 +14,10 @@
 #include "objects/LevelTransitor.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "platform/Keys.h"
+#include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/narrative/CinematicEvent.h"
 #include "scripts/narrative/LineTables.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -38,17 +42,19 @@ std::string TraceQuote(const std::string& text) {
 // The portrait after each advance of a sequence, by level and sequence (null: any
 // sequence); index is the number of the next line, so 3 means line 2 was just shown.
 struct SequencePortraitRow {
-  const char* level;
+  LevelRule rule;
   const char* sequence;
   const char* atThree;    // null: no change
   const char* otherwise;  // null: no change
 };
 const SequencePortraitRow kSequencePortraits[] = {
-    {"Home_Living_Somnel", nullptr, "INV", nullptr},
-    {"Courtyard_After", "bosstaunt", "CloneFace", "BossFace"},
-    {"Courtyard_After", "cagedfriend", TextManager::kDefaultPortrait, "CloneFace"},
-    {"Courtyard_After", nullptr, "CloneFace", "CloneFace"},
-    {"ClassRoom_Past", nullptr, "ClassroomNPC5", TextManager::kDefaultPortrait},
+    {LevelRule::Exact(levels::kHomeLivingSomnel), nullptr, "INV", nullptr},
+    {LevelRule::Exact(levels::kCourtyardAfter), "bosstaunt", "CloneFace", "BossFace"},
+    {LevelRule::Exact(levels::kCourtyardAfter), "cagedfriend", TextManager::kDefaultPortrait,
+     "CloneFace"},
+    {LevelRule::Exact(levels::kCourtyardAfter), nullptr, "CloneFace", "CloneFace"},
+    {LevelRule::Exact(levels::kClassRoomPast), nullptr, "ClassroomNPC5",
+     TextManager::kDefaultPortrait},
 };
 
 SpriteRenderer* SpriteOf(GameObject* object) {
@@ -73,7 +79,7 @@ SpriteRenderer* TextManager::Box() const { return owner->GetComponent<SpriteRend
 TextRenderer* TextManager::Text() const { return owner->GetComponent<TextRenderer>(); }
 
 void TextManager::Start() {
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   prompt = FindObject("X");
   portrait = FindObject("Text_Sprite");
   cinematicTrigger = FindObject("CinematicTrigger");
@@ -126,7 +132,7 @@ void TextManager::Update() {
     }
   }
 
-  if (justOpened || !IsKeyReleased(kKeyX)) return;
+  if (justOpened || !IsKeyReleased(keys::kKeyX)) return;
 
   // X while typing completes the line; the next release acts on it.
   if (!pendingText.empty()) {
@@ -233,7 +239,7 @@ void TextManager::SetPortrait(const std::string& name) {
 
 void TextManager::UpdateSequencePortrait() {
   for (const SequencePortraitRow& row : kSequencePortraits) {
-    if (levelName != row.level || (row.sequence && sequenceKey != row.sequence)) continue;
+    if (!row.rule.Matches(levelName) || (row.sequence && sequenceKey != row.sequence)) continue;
     const char* name = sequenceIndex == 3 ? row.atThree : row.otherwise;
     if (name) SetPortrait(name);
     return;

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "logic/MonoBehaviour.h"
-#include "platform/Keys.h"
 
 class GameObject;
 class SpriteRenderer;
@@ -17,7 +16,6 @@ class TextRenderer;
 
 class TextManager : public Script<TextManager> {
  public:
-  static constexpr uint16_t kKeyX = keys::kKeyX;
   static constexpr const char* kDefaultPortrait = "CorwinFaceandName";
   // Seconds per typed character; below one step, so one character per step.
   static constexpr float kCharacterInterval = 0.01f;
