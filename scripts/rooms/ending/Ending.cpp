@@ -24,6 +24,9 @@ const char* const Ending::kLines[kLineCount] = {
 
 namespace {
 
+// Diagnostics name the script by its registered name (the level happens to share it).
+constexpr const char* kUnit = "Ending";
+
 // Rises by step to 255 and stops there: a file alpha that is not a multiple of the step
 // still arrives. True once at 255.
 bool Rise(float& alpha) {
@@ -34,7 +37,7 @@ bool Rise(float& alpha) {
 }  // namespace
 
 void Ending::Report(const std::string& key, const char* text) {
-  once_.Report(key, "Ending", "level \"" + CurrentLevelName() + "\"", "%s", text);
+  once_.Report(key, kUnit, "level \"" + CurrentLevelName() + "\"", "%s", text);
 }
 
 void Ending::Start() {
