@@ -14,50 +14,22 @@
 #include <vector>
 
 #include "tests/narrative/NarrativeRoom.h"
-#include "tests/support/GameProcess.h"
+#include "tests/support/Dump.h"
+#include "tests/support/ReplayRun.h"
 
 namespace {
 
 using narrative::NarrativeRoom;
 
-struct ReplayRun {
-  GameResult result;
-  std::string dumpText;
-  Json::Value dump;
-};
-
 ReplayRun Play(const NarrativeRoom& room, int frames) {
-  ReplayRun run;
-  const std::string dumpPath = room.Root() + "/dump.json";
-  std::remove(dumpPath.c_str());
-  run.result = GameProcess::Run({"--root", room.Root(), "--start-level", "ClassRoom", "--headless",
-                                 "--frames", std::to_string(frames), "--trace", "--replay",
-                                 std::string(OSTRELS_SOURCE_DIR) + "/tests/fixtures/narrative/talk.replay",
-                                 "--dump", dumpPath});
-  std::ifstream in(dumpPath);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.dumpText = text.str();
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  std::string error;
-  reader->parse(run.dumpText.data(), run.dumpText.data() + run.dumpText.size(), &run.dump, &error);
-  return run;
+  return PlayReplay({.root = room.Root(),
+                     .replay = std::string(OSTRELS_SOURCE_DIR) + "/tests/fixtures/narrative/talk.replay",
+                     .frames = frames,
+                     .start = "ClassRoom"});
 }
 
-const Json::Value& Component(const Json::Value& dump, const std::string& object, const std::string& type) {
-  static const Json::Value none;
-  for (const Json::Value& o : dump["objects"]) {
-    if (o["name"].asString() != object) continue;
-    for (const Json::Value& c : o["components"])
-      if (c["type"].asString() == type) return c;
-  }
-  return none;
-}
-
-const Json::Value& Fields(const Json::Value& dump, const std::string& object) {
-  return Component(dump, object, "Behaviour")["fields"];
-}
+using dump::Component;
+using dump::Fields;
 
 // The trace's text, dialogue and event lines without their frame numbers.
 std::vector<std::string> StoryTrace(const GameResult& result) {

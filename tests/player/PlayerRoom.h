@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "tests/support/Dump.h"
-#include "tests/support/Files.h"
 #include "tests/support/FixtureTree.h"
-#include "tests/support/GameProcess.h"
+#include "tests/support/ReplayRun.h"
 
 class PlayerRoom : public FixtureTree {
  public:
@@ -57,26 +56,12 @@ class PlayerRoom : public FixtureTree {
   // Adds (or replaces) a level file and names it in the level list.
   void AddLevel(const std::string& name, const std::string& json) { AddLevelFile(name, json); }
 
-  struct Run {
-    GameResult result;
-    std::string dumpText;
-    Json::Value dump;
-  };
-  // The game on the fixture for frames frames with a replay, its dump read back.
+  using Run = ReplayRun;
+  // The game on the fixture for frames frames with a replay (in a window on the same
+  // virtual clock unless headless), its dump read back.
   Run Play(const std::string& replay, int frames, bool headless = true,
            const std::string& start = kRoom, const std::vector<std::string>& env = {}) const {
-    Run run;
-    const std::string dumpPath = Path("dump.json");
-    std::filesystem::remove(dumpPath);
-    std::vector<std::string> args = {"--root", Root(), "--start-level", start,
-                                     "--frames", std::to_string(frames), "--trace",
-                                     "--dump", dumpPath};
-    if (!replay.empty()) args.insert(args.end(), {"--replay", replay});
-    if (headless) args.push_back("--headless");
-    else args.insert(args.end(), {"--frame-ms", "16"});
-    run.result = GameProcess::Run(args, "", env);
-    run.dumpText = ReadFile(dumpPath);
-    run.dump = dump::Parse(run.dumpText);
-    return run;
+    return PlayReplay({.root = Root(), .replay = replay, .frames = frames, .start = start,
+                       .headless = headless, .frameMs = headless ? -1 : 16, .env = env});
   }
 };

@@ -1,5 +1,6 @@
 // Every replay of tests/replays, played headless on the game's own data from the
-// repository root and checked against its sidecar, <name>.expect:
+// repository root (on 16 ms frames, or on the clock readings of a session recorded for
+// real) and checked against its sidecar, <name>.expect:
 //   run <options>            the run's own options (--frames N, --start-level NAME, ...)
 //   status <n>               the exit status (0 when the line is absent)
 //   trace <frame> <part>     in order: the next trace line containing part is of frame
@@ -25,8 +26,7 @@
 
 #include "tests/support/Dump.h"
 #include "tests/support/Files.h"
-#include "tests/support/FixtureTree.h"
-#include "tests/support/GameProcess.h"
+#include "tests/support/ReplayRun.h"
 #include "tests/support/TraceLines.h"
 
 namespace fs = std::filesystem;
@@ -110,14 +110,11 @@ TEST_P(ReplayFiles, PlaysAsItsSidecarSays) {
     std::istringstream words(rest);
     for (std::string word; words >> word;) args.push_back(word);
   }
-  FixtureTree scratch;  // only a place for the dump
-  const std::string dumpPath = scratch.Path("dump.json");
-  std::vector<std::string> all = {"--headless", "--frame-ms", "16", "--trace", "--replay",
-                                  (kReplays / (name + ".txt")).string(), "--dump", dumpPath};
-  all.insert(all.end(), args.begin(), args.end());
-  const GameResult result = GameProcess::Run(all);
-  const std::vector<std::string> trace = result.TraceLines();
-  const Json::Value state = dump::Read(dumpPath);
+  // The replay's own clock: 16 ms frames, or the readings of a session recorded for real.
+  const ReplayRun run = PlayReplay({.replay = (kReplays / (name + ".txt")).string(), .extra = args});
+  const GameResult& result = run.result;
+  const std::vector<std::string>& trace = run.trace;
+  const Json::Value& state = run.dump;
 
   const bool rewrite = std::getenv("OSTRELS_UPDATE_GOLDENS") != nullptr;
   bool statusLine = false;

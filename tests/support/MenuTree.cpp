@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "tests/support/ReplayRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,14 +62,8 @@ MenuTree::MenuTree() {
 
 GameResult MenuTree::Run(const std::string& replay, int frames, const std::string& startLevel) {
   Write("input.replay", replay);
-  std::vector<std::string> args = {"--root", Root(), "--headless", "--trace", "--replay",
-                                   Path("input.replay"), "--dump", Path("dump.json"),
-                                   "--frames", std::to_string(frames)};
-  if (!startLevel.empty()) {
-    args.push_back("--start-level");
-    args.push_back(startLevel);
-  }
-  return GameProcess::Run(args);
+  return PlayReplay({.root = Root(), .replay = Path("input.replay"), .frames = frames, .start = startLevel})
+      .result;
 }
 
 Json::Value MenuTree::Dump() const { return dump::Read(Path("dump.json")); }

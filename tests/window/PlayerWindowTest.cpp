@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "tests/player/PlayerRoom.h"
+#include "tests/support/Files.h"
 #include "tests/support/TraceLines.h"
 
 namespace {
