@@ -226,6 +226,17 @@ TEST_F(HospitalRoom, TheCaptionShowsForFiveSecondsWhateverTheDialogueDoes) {
   EXPECT_TRUE(Text()->active);
 }
 
+// No hero here, so nothing opens the pause screen: the room cannot be left but by its end.
+TEST_F(HospitalRoom, EscapeDoesNothing) {
+  TestRoom& game = Start();
+  for (int i = 0; i < 3; ++i) {
+    game.Tap(keys::kEscape);
+    game.Steps(10);
+  }
+  EXPECT_EQ(TestRoom::Level(), "Hospital");
+  EXPECT_TRUE(Text()->active) << "the first line is still open";
+}
+
 // Each partner missing in turn: one diagnostic, the part that needs it does nothing, and
 // the library is still requested (at once at 15 s when there is no fade to wait for).
 struct MissingCase {
