@@ -60,10 +60,8 @@ Component* Behaviour::Clone() const {
 
 Component* Behaviour::CloneDetached() const { return new Behaviour(*this); }
 
-void Behaviour::Uses(NameUses& out) const {
-  out.push_back({"script", scriptName});
-  if (script) script->Uses(out);
-}
+// The script's own sounds are checked once per registered script, not per object.
+void Behaviour::Uses(NameUses& out) const { out.push_back({"script", scriptName}); }
 
 void Behaviour::Dump(Json::Value& out) const {
   out["script"] = scriptName;

@@ -26,17 +26,18 @@ TEST(LevelCheck, NamesEveryMissingPictureSoundFontScriptAndArchetype) {
     tables.scripts = {{"Known", [] { return new Known(); }}};
     const auto problems = levelcheck::CheckLevels("tests/assets/fixtures/levelcheck/data", tables);
     const std::vector<levelcheck::Problem> expected = {
-        {"Room", "Good", "sound", "Missing.wav"},
         {"Room", "BadSprite", "animation", "Still"},
         {"Room", "NoArch", "archetype", "Nowhere"},
         {"Room", "Bad Sound", "sound", "Gone.wav"},
         {"Room", "BadFont", "font", "fancy"},
         {"Room", "BadScript", "script", "Unknown"},
         {"Room", "FromArchetype", "texture", "ArchSprite"},
+        {levelcheck::kScripts, "Known", "sound", "Missing.wav"},
     };
     ASSERT_EQ(problems.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(problems[i], expected[i]) << problems[i].Text();
-    EXPECT_EQ(problems[0].Text(), "level Room, object \"Good\": sound \"Missing.wav\" is not in SoundList.json");
+    EXPECT_EQ(problems[0].Text(), "level Room, object \"BadSprite\": animation \"Still\" is not in TextureAnim.json");
+    EXPECT_EQ(problems.back().Text(), "Known: the script plays sound \"Missing.wav\", which is not in SoundList.json");
 }
 
 TEST(LevelCheck, TheGamesLevelsNameOnlyThingsThatExist) {

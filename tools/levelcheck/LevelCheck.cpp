@@ -148,6 +148,8 @@ std::vector<std::string> LevelNames(const std::string& prefix) {
 }  // namespace
 
 std::string Problem::Text() const {
+  if (level == kScripts)
+    return object + ": the script plays sound \"" + name + "\", which is not in " + ListFor(what);
   return "level " + level + ", object \"" + object + "\": " + what + " \"" + name +
          "\" is not in " + ListFor(what);
 }
@@ -182,6 +184,15 @@ std::vector<Problem> CheckLevels(const std::string& dataDir, const GameTables& t
     }
     level.Unload();
     CheckEngine::Forget();
+  }
+  // Every registered script, placed in a level or not, with the sounds it says it plays.
+  for (const std::string& script : ScriptRegistry::Names()) {
+    NameUses uses;
+    ScriptRegistry::Find(script)->Uses(uses);
+    std::set<std::string> reported;
+    for (const NameUse& use : uses)
+      if (!Exists(manifests, use) && reported.insert(use.name).second)
+        problems.push_back({kScripts, script, use.kind, use.name});
   }
   return problems;
 }
