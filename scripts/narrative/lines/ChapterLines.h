@@ -8,7 +8,6 @@
 // with "Hint: ". Plain ASCII throughout: the fonts have glyphs for 0..127 only.
 #pragma once
 #include <cstddef>
-#include <iterator>
 
 #include "scripts/narrative/LineTables.h"
 
@@ -16,6 +15,11 @@ struct LineList {
   const LineRow* rows;
   size_t count;
 };
+
+template <size_t N>
+constexpr LineList ListOf(const LineRow (&rows)[N]) {
+  return {rows, N};
+}
 
 // HomeLines.cpp
 extern const LineList kHomeLines;

@@ -67,8 +67,8 @@ const LineRow kClassRoomPast[] = {
 
 }  // namespace
 
-const LineList kSchoolFloor2AfterLines = {kSchoolFloor2After, std::size(kSchoolFloor2After)};
-const LineList kSchoolFloor1AfterLines = {kSchoolFloor1After, std::size(kSchoolFloor1After)};
-const LineList kClassRoomSomnelAfterLines = {kClassRoomSomnelAfter, std::size(kClassRoomSomnelAfter)};
-const LineList kCourtyardAfterLines = {kCourtyardAfter, std::size(kCourtyardAfter)};
-const LineList kClassRoomPastLines = {kClassRoomPast, std::size(kClassRoomPast)};
+const LineList kSchoolFloor2AfterLines = ListOf(kSchoolFloor2After);
+const LineList kSchoolFloor1AfterLines = ListOf(kSchoolFloor1After);
+const LineList kClassRoomSomnelAfterLines = ListOf(kClassRoomSomnelAfter);
+const LineList kCourtyardAfterLines = ListOf(kCourtyardAfter);
+const LineList kClassRoomPastLines = ListOf(kClassRoomPast);

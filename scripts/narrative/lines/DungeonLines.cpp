@@ -16,5 +16,5 @@ const LineRow kDungeonDeep[] = {
 
 }  // namespace
 
-const LineList kDungeonABLines = {kDungeonAB, std::size(kDungeonAB)};
-const LineList kDungeonDeepLines = {kDungeonDeep, std::size(kDungeonDeep)};
+const LineList kDungeonABLines = ListOf(kDungeonAB);
+const LineList kDungeonDeepLines = ListOf(kDungeonDeep);

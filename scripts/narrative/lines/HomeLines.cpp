@@ -43,4 +43,4 @@ const LineRow kHome[] = {
 
 }  // namespace
 
-const LineList kHomeLines = {kHome, std::size(kHome)};
+const LineList kHomeLines = ListOf(kHome);

@@ -12,4 +12,4 @@ const LineRow kHospital[] = {
 
 }  // namespace
 
-const LineList kHospitalLines = {kHospital, std::size(kHospital)};
+const LineList kHospitalLines = ListOf(kHospital);

@@ -54,8 +54,8 @@ const LineRow kLibrary3Somnel[] = {
 
 }  // namespace
 
-const LineList kLibrarySomnel1Lines = {kLibrarySomnel1, std::size(kLibrarySomnel1)};
-const LineList kLibraryLines = {kLibrary, std::size(kLibrary)};
-const LineList kLibrary2SomnelOrigLines = {kLibrary2SomnelOrig, std::size(kLibrary2SomnelOrig)};
-const LineList kLibrary2SomnelLines = {kLibrary2Somnel, std::size(kLibrary2Somnel)};
-const LineList kLibrary3SomnelLines = {kLibrary3Somnel, std::size(kLibrary3Somnel)};
+const LineList kLibrarySomnel1Lines = ListOf(kLibrarySomnel1);
+const LineList kLibraryLines = ListOf(kLibrary);
+const LineList kLibrary2SomnelOrigLines = ListOf(kLibrary2SomnelOrig);
+const LineList kLibrary2SomnelLines = ListOf(kLibrary2Somnel);
+const LineList kLibrary3SomnelLines = ListOf(kLibrary3Somnel);

@@ -114,9 +114,9 @@ const LineRow kCourtyard[] = {
 
 }  // namespace
 
-const LineList kClassRoomLines = {kClassRoom, std::size(kClassRoom)};
-const LineList kClassRoomSomnelLines = {kClassRoomSomnel, std::size(kClassRoomSomnel)};
-const LineList kSchoolFloor2Lines = {kSchoolFloor2, std::size(kSchoolFloor2)};
-const LineList kVentRoomLines = {kVentRoom, std::size(kVentRoom)};
-const LineList kSchoolFloor1Lines = {kSchoolFloor1, std::size(kSchoolFloor1)};
-const LineList kCourtyardLines = {kCourtyard, std::size(kCourtyard)};
+const LineList kClassRoomLines = ListOf(kClassRoom);
+const LineList kClassRoomSomnelLines = ListOf(kClassRoomSomnel);
+const LineList kSchoolFloor2Lines = ListOf(kSchoolFloor2);
+const LineList kVentRoomLines = ListOf(kVentRoom);
+const LineList kSchoolFloor1Lines = ListOf(kSchoolFloor1);
+const LineList kCourtyardLines = ListOf(kCourtyard);
