@@ -167,6 +167,20 @@ TEST_F(EndingRooms, TheBedroomsBeatsWaitForTheCaptionToFadeToNothing) {
   EXPECT_TRUE(scene->barsIn) << "then the bars come in over two seconds";
 }
 
+// The bedroom is the one end room that gives control back: once the bars are out he
+// walks, and the pause screen opens from it.
+TEST_F(EndingRooms, AfterTheBedroomsSceneTheHeroWalksAndCanPause) {
+  TestRoom& game = Start("Home_Room_End");
+  ASSERT_TRUE(PlayScene("Home_Room_End", 60 * kSecond));
+  auto* hero = TestRoom::Script<PlayerBehaviour>("Player");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(hero->controllable);
+  game.Frames(5);
+  game.Tap(keys::kEscape);
+  game.Frames(5);
+  EXPECT_EQ(TestRoom::Level(), "PauseMenu");
+}
+
 // The closing screen, as a small table of what it types into.
 TEST_F(EndingRooms, TheClosingScreenTypesItsLinesInItsRhythmAndResetsIntoTheMenu) {
   const std::string out = Captured([&] {
