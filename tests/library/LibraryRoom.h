@@ -1,0 +1,69 @@
+// The library chapter's rooms in process, on a copy of the game's data: start a room with
+// the trace on, one 1/60 s step a frame; place the hero; read boxes with X as a player
+// does; and write a changed copy of a room (an object left out) for the rules that need a
+// piece missing.
+#pragma once
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/RunOptions.h"
+#include "objects/GameObject.h"
+#include "objects/Transform.h"
+#include "platform/Keys.h"
+#include "scripts/narrative/TextManager.h"
+#include "tests/support/GameProcess.h"
+#include "tests/support/HomeTree.h"
+#include "tests/support/TestRoom.h"
+
+class LibraryRoom : public ::testing::Test {
+ protected:
+  TestRoom& Start(const std::string& level, int frameMs = 16) {
+    RunOptions options;
+    options.headless = true;
+    options.frameMs = frameMs;
+    options.startLevel = level;
+    options.trace = true;
+    TestRoom& game = room_.Start(options);
+    game.Steps(2);
+    return game;
+  }
+  static TextManager* Text() { return TestRoom::Script<TextManager>("Text Manager"); }
+  // X until the box closes (each press first finishes the typing); false if it stays.
+  bool Read() {
+    for (int guard = 0; guard < 40 && Text() && Text()->active; ++guard) {
+      room_.Down(keys::kKeyX);
+      room_.Steps(4);
+      room_.Up(keys::kKeyX);
+      for (int i = 0; i < 8 && Text()->active; ++i) room_.Steps(1);
+    }
+    return !Text() || !Text()->active;
+  }
+  // The trace lines of captured standard output.
+  static std::vector<std::string> Lines(const std::string& out) {
+    GameResult captured;
+    captured.out = out;
+    return captured.TraceLines();
+  }
+  // Puts the hero's feet box centre at (x, y).
+  static void FeetAt(float x, float y) { TestRoom::Place("Player", x, y + 60.0f); }
+  static glm::vec3 At(const std::string& name) {
+    GameObject* object = TestRoom::Object(name);
+    return object ? object->GetComponent<Transform>()->position : glm::vec3(0.0f);
+  }
+  // level with the object named `object` left out.
+  void WriteWithout(const std::string& level, const std::string& object) {
+    Json::Value file = tree_.Level(level);
+    Json::Value kept(Json::arrayValue);
+    for (const Json::Value& entry : file["GameObjects"])
+      if (entry["Name"].asString() != object) kept.append(entry);
+    file["GameObjects"] = kept;
+    tree_.WriteLevel(level, file);
+  }
+
+  TestRoom room_{std::make_unique<HomeTree>()};
+  HomeTree& tree_ = static_cast<HomeTree&>(room_.Tree());
+};

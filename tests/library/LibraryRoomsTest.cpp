@@ -1,0 +1,209 @@
+// The library's rooms on the shipped data: the records through both start orders and the
+// book that stays taken, the closing-time dialogue's delay at three frame rates, the
+// roof comic skipped with Escape at each of its steps, the ghost's walk over its path
+// fixtures, the names the pieces read their numbers from, and the pause scheme.
+#include <glm/vec2.hpp>
+#include <optional>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graphics/SpriteRenderer.h"
+#include "objects/GameObject.h"
+#include "scripts/narrative/Cutscene.h"
+#include "scripts/narrative/Dialogue_Manager.h"
+#include "scripts/narrative/Ghost_Walk.h"
+#include "scripts/narrative/NameNumber.h"
+#include "scripts/player/PlayerBehaviour.h"
+#include "scripts/player/library/Lib2ManagerAfter.h"
+#include "scripts/rooms/library/Lib_Computer.h"
+#include "scripts/rooms/library/Lib_Data.h"
+#include "tests/library/LibraryRoom.h"
+#include "tests/support/TraceLines.h"
+
+namespace {
+
+constexpr int kSecond = 60;
+
+using RoomsTest = LibraryRoom;
+
+TEST_F(RoomsTest, AStartInTheHallCountsNothingAndKeepsTheCloneAway) {
+  Start("Library_1");
+  auto* record = Lib_Data::Find();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->progress, 0);
+  EXPECT_FALSE(TestRoom::Script<PlayerBehaviour>("Player")->cloneAllowed);
+  TestRoom::Script<Lib_Computer>("Computer_Event")->RunEvent();
+  EXPECT_EQ(record->progress, 1);
+  ASSERT_TRUE(Read());
+  TestRoom::Script<Lib_Computer>("Computer_Event")->RunEvent();
+  EXPECT_FALSE(Text()->active) << "a second use only gives control back";
+  EXPECT_TRUE(TestRoom::Script<PlayerBehaviour>("Player")->controllable);
+}
+
+TEST_F(RoomsTest, TheGreenBookStaysTakenWhenTheHeroComesBack) {
+  Start("Library_3");
+  Lib_Data::Find()->progress = Lib_Data::kFound;
+  room_.GoTo("Library_2");
+  room_.GoTo("Library_3");
+  EXPECT_EQ(Lib_Data::Find()->progress, Lib_Data::kFound);
+  EXPECT_FALSE(TestRoom::Object("Book_Green_Event")->GetComponent<SpriteRenderer>()->visible);
+  EXPECT_TRUE(TestRoom::Object("RedBook_Event")->GetComponent<SpriteRenderer>()->visible);
+}
+
+// The dialogue after the announcement starts 0.3 s of steps after the box closes, at
+// every frame rate.
+class ClosingTime : public LibraryRoom, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClosingTime, TheDialogueFollowsTheAnnouncementAfterTheSameSteps) {
+  Start("Library_2_After", GetParam());
+  auto* manager = TestRoom::Script<Lib2ManagerAfter>("LibAfter_Manager");
+  ASSERT_TRUE(manager->announced);
+  EXPECT_EQ(TestRoom::Object("Text_Sprite")->GetComponent<SpriteRenderer>()->GetName(), "lib_speakers");
+  ASSERT_TRUE(Read());
+  int steps = 0;
+  while (manager->dialoguePending && steps < 2 * kSecond) {
+    room_.Steps(1);
+    ++steps;
+  }
+  EXPECT_NEAR(steps, 18, 1);
+  ASSERT_TRUE(Read());
+  room_.Steps(2);
+  EXPECT_TRUE(manager->clueShown);
+  EXPECT_FALSE(TestRoom::Object("Papersbook")->GetComponent<SpriteRenderer>()->visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, ClosingTime, ::testing::Values(2, 16, 50));
+
+// Escape released at any of the comic's steps asks for the reading room once.
+class RoofEscape : public LibraryRoom, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RoofEscape, EscapeAtAnyStepWakesHimInTheReadingRoom) {
+  testing::internal::CaptureStdout();
+  {
+    Start("Library_Roof");
+    auto* comic = TestRoom::Script<Cutscene>("BGcomic");
+    ASSERT_NE(comic, nullptr);
+    for (int i = 0; i < 40 * kSecond && comic->comicStep < GetParam(); ++i) room_.Steps(1);
+    ASSERT_EQ(comic->comicStep, GetParam());
+    room_.Down(keys::kEscape);
+    room_.Steps(3);
+    room_.Up(keys::kEscape);
+    room_.Steps(3);
+    EXPECT_EQ(TestRoom::Level(), "Library_2_After");
+    room_.Stop();
+  }
+  std::fflush(stdout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::vector<std::string> lines = Lines(out);
+  EXPECT_EQ(Matching(lines, "switch Library_Roof").size(), 1u);
+  EXPECT_EQ(Matching(lines, "switch Library_Roof Library_2_After").size(), 1u);
+  EXPECT_EQ(Matching(lines, "comic end Library_Roof").size(), 1u);
+  EXPECT_EQ(out.find("Cutscene:"), std::string::npos) << "a comic-only level misses nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RoofEscape, ::testing::Range(1, 9));
+
+TEST_F(RoomsTest, TheRoofComicRunsToItsEndAndPushesOnce) {
+  testing::internal::CaptureStdout();
+  Start("Library_Roof");
+  room_.Steps(40 * kSecond);
+  EXPECT_EQ(TestRoom::Level(), "Library_2_After");
+  room_.Stop();
+  std::fflush(stdout);
+  const std::vector<std::string> lines = Lines(testing::internal::GetCapturedStdout());
+  ExpectInOrder(lines, {"comic step 1 Library_Roof", "comic step 2 Library_Roof", "comic step 3 Library_Roof",
+                        "comic step 4 Library_Roof", "comic step 5 Library_Roof", "comic step 6 Library_Roof",
+                        "comic step 7 Library_Roof", "comic step 8 Library_Roof", "comic end Library_Roof",
+                        "switch Library_Roof Library_2_After"});
+  EXPECT_EQ(Matching(lines, "sound PushPlayer.wav").size(), 1u);
+  EXPECT_TRUE(Matching(lines, "cutscene").empty()) << "no trigger fires the roof's comic";
+}
+
+TEST(LibraryNames, NumbersAreReadAtTheirPlaceOrNotAtAll) {
+  struct Case {
+    const char* name;
+    size_t at;
+    int expected;  // -1: none
+  };
+  const Case cases[] = {{"Switch10", 6, 10},     {"Switch", 6, -1},          {"SwitchX", 6, -1},
+                        {"Book_Trigger_4", 13, 4}, {"Book_Trigger_", 13, -1}, {"Jukebox2_Event", 7, 2},
+                        {"Jukebox_Event", 7, -1}, {"Node10", 4, 10},          {"Node", 4, -1},
+                        {"Switch-1", 6, -1}};
+  for (const Case& c : cases) {
+    const std::optional<int> n = NameNumber::IntAt(c.name, c.at);
+    EXPECT_EQ(n.value_or(-1), c.expected) << c.name;
+  }
+}
+
+// The ghost's path: nodes sorted by their numbers, a node without a number left out, a
+// node under the walker reached at once, and a level without nodes.
+class GhostPath : public LibraryRoom {
+ protected:
+  void Nodes(const std::vector<std::pair<std::string, glm::vec2>>& nodes) {
+    Json::Value file = tree_.Level("Library_1_Somnel");
+    Json::Value kept(Json::arrayValue);
+    for (const Json::Value& entry : file["GameObjects"])
+      if (entry["Name"].asString().find("Node") != 0) kept.append(entry);
+    for (const auto& [name, at] : nodes) {
+      Json::Value node;
+      node["Archetype"] = "Empty";
+      node["Name"] = name;
+      node["Components"].append("Transform");
+      node["Transform"]["position"]["x"] = at.x;
+      node["Transform"]["position"]["y"] = -at.y;
+      node["Transform"]["position"]["z"] = 0;
+      node["Transform"]["scale"]["x"] = 1;
+      node["Transform"]["scale"]["y"] = 1;
+      kept.append(node);
+    }
+    file["GameObjects"] = kept;
+    tree_.WriteLevel("Library_1_Somnel", file);
+  }
+  static Ghost_Walk* Ghost() { return TestRoom::Script<Ghost_Walk>("Ghost_Event"); }
+};
+
+TEST_F(GhostPath, NodesGoInTheOrderOfTheirNumbers) {
+  testing::internal::CaptureStdout();
+  Nodes({{"Node10", {-300, 0}}, {"Node2", {-59, -200}}, {"NodeX", {500, 500}}});
+  Start("Library_1_Somnel");
+  ASSERT_EQ(Ghost()->pathNodes.size(), 2u);
+  EXPECT_EQ(Ghost()->pathNodes[0]->name, "Node2");
+  EXPECT_EQ(Ghost()->pathNodes[1]->name, "Node10");
+  Ghost()->RunEvent();
+  room_.Steps(5 * kSecond);
+  EXPECT_FALSE(Ghost()->walking);
+  EXPECT_FALSE(TestRoom::Object("Ghost_Event")->GetComponent<SpriteRenderer>()->visible);
+  EXPECT_EQ(At("Ghost_Event").x, -300.0f);
+  std::fflush(stdout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Ghost_Walk: NodeX: no number after \"Node\""), std::string::npos);
+}
+
+TEST_F(GhostPath, ANodeUnderTheWalkerIsReachedAtOnce) {
+  Nodes({{"Node0", {-59, -500}}, {"Node1", {-59, -500}}, {"Node2", {-300, -500}}});
+  Start("Library_1_Somnel");
+  Ghost()->RunEvent();
+  room_.Steps(3);
+  EXPECT_EQ(Ghost()->nodeIndex, 2);
+  room_.Steps(2 * kSecond);
+  EXPECT_FALSE(Ghost()->walking);
+  EXPECT_EQ(TestRoom::Object("Ghost_Event")->GetComponent<SpriteRenderer>()->GetName(), "sil_side");
+  EXPECT_TRUE(TestRoom::Object("Ghost_Event")->GetComponent<SpriteRenderer>()->flipX) << "walking left";
+}
+
+TEST_F(GhostPath, WithoutNodesTheWalkEndsAtOnce) {
+  testing::internal::CaptureStdout();
+  Nodes({});
+  Start("Library_1_Somnel");
+  Ghost()->RunEvent();
+  room_.Steps(2);
+  EXPECT_FALSE(Ghost()->walking);
+  EXPECT_FALSE(TestRoom::Object("Ghost_Event")->GetComponent<SpriteRenderer>()->visible);
+  std::fflush(stdout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Ghost_Walk: Ghost_Event: no \"Node\" objects"), std::string::npos);
+}
+
+}  // namespace
