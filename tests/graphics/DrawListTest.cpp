@@ -7,7 +7,7 @@
 #include "graphics/TextRenderer.h"
 #include "objects/Transform.h"
 #include "tests/graphics/GraphicsTestSupport.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -21,10 +21,10 @@ class DrawList : public ::testing::Test {
                          R"([{"name": "walk", "tex": "sheet", "framesX": 4, "framesY": 2,
                               "start": 5, "numframes": 2}])");
     tree_.AddLevel("Room", entries, bg);
-    game_ = std::make_unique<TestGame>(tree_, "Room");
+    room_.Start("Room");
   }
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
 };
 
 TEST_F(DrawList, EqualDepthKeepsInsertionOrderAcrossSorts) {
@@ -44,7 +44,7 @@ TEST_F(DrawList, EqualDepthKeepsInsertionOrderAcrossSorts) {
 
   // Frames draw in list order.
   NullDevice& device = Recorder();
-  game_->RunFrames(1);
+  room_.Frames(1);
   ASSERT_EQ(device.draws.size(), 4u);
   EXPECT_EQ(device.draws[0].view, glm::translate(glm::mat4(1.0f), {0, 0, 0}));
 }
@@ -91,14 +91,14 @@ TEST_F(DrawList, CameraAndScreenProjections) {
              "Transform": {"scale": {"x": 1280, "y": 720}}, )" +
            SpriteBlock("sheet") + "}"});
   NullDevice& device = Recorder();
-  game_->RunFrames(1);
+  room_.Frames(1);
   ASSERT_EQ(device.draws.size(), 2u);
   // File y 50 down is world y 50 up: the camera centre is (100, 50).
   EXPECT_EQ(device.draws[0].ortho, Ortho(100 - 960, 100 + 960, 50 - 540, 50 + 540));
   // No "Canvas": the configured 1280 x 720 window, whatever the camera does.
   EXPECT_EQ(device.draws[1].ortho, Ortho(-640, 640, -360, 360));
   Object("Camera")->GetComponent<Transform>()->position.x = 500;
-  game_->RunFrames(1);
+  room_.Frames(1);
   EXPECT_EQ(device.draws[0].ortho, Ortho(500 - 960, 500 + 960, 50 - 540, 50 + 540));
   EXPECT_EQ(device.draws[1].ortho, Ortho(-640, 640, -360, 360));
 }
@@ -109,7 +109,7 @@ TEST_F(DrawList, CanvasScaleSetsTheScreenProjection) {
        R"({"Archetype": "None", "Name": "Hud", "UI": true, "Components": ["Transform", "SpriteRenderer"], )" +
            SpriteBlock("sheet") + "}"});
   NullDevice& device = Recorder();
-  game_->RunFrames(1);
+  room_.Frames(1);
   ASSERT_EQ(device.draws.size(), 1u);
   EXPECT_EQ(device.draws[0].ortho, Ortho(-400, 400, -300, 300));
 }
@@ -119,12 +119,12 @@ TEST_F(DrawList, ZeroSizedProjectionKeepsTheLastOneWithOneDiagnostic) {
       {Entry("Camera", R"("Transform")", 0, 0, 0, 200, 100),
        Entry("World", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10, SpriteBlock("sheet"))});
   NullDevice& device = Recorder();
-  game_->RunFrames(1);
+  room_.Frames(1);
   const glm::mat4 good = Ortho(-100, 100, -50, 50);
   EXPECT_EQ(device.draws[0].ortho, good);
   Object("Camera")->GetComponent<Transform>()->scale = {0, 0, 0};
   testing::internal::CaptureStdout();
-  game_->RunFrames(3);
+  room_.Frames(3);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(device.draws[0].ortho, good);
   EXPECT_EQ(out.find("projection has zero width or height"), out.rfind("projection has zero"));
@@ -142,7 +142,7 @@ TEST_F(DrawList, TextureRectanglesWithAndWithoutFlip) {
            "Flat", R"("Transform", "SpriteRenderer")", 0, 0, 0, 10, 10,
            R"("SpriteRenderer": {"visible": true, "color": {"R": 10, "G": 20, "B": 30, "A": 40}})")});
   NullDevice& device = Recorder();
-  game_->RunFrames(1);
+  room_.Frames(1);
   ASSERT_EQ(device.draws.size(), 4u);
   const uint32_t sheet = GRAPHICS->TextureName("sheet");
   EXPECT_NE(sheet, 0u);
@@ -175,7 +175,7 @@ TEST_F(DrawList, SpriteMatricesFromTheTransform) {
                            "scale": {"x": 20, "y": 10, "z": 1}}, )" +
          SpriteBlock("sheet") + "}"});
   NullDevice& device = Recorder();
-  game_->RunFrames(1);
+  room_.Frames(1);
   ASSERT_EQ(device.draws.size(), 1u);
   // z orders drawing but does not place: the view is (x, y, 0).
   EXPECT_EQ(device.draws[0].view, glm::translate(glm::mat4(1.0f), {3, 4, 0}));
@@ -189,7 +189,7 @@ TEST_F(DrawList, BackgroundColourFromTheLevelAndInactiveWindow) {
                SpriteBlock("walk", R"("play": true, "loop": true, "fps": 10)", true))},
         R"({"R": 255, "G": 0, "B": 0, "A": 255})");
   NullDevice& device = Recorder();
-  game_->RunFrames(1);
+  room_.Frames(1);
   EXPECT_EQ(device.lastClear, glm::vec4(1, 0, 0, 1));
   EXPECT_EQ(device.viewportWidth, 1280);
   EXPECT_EQ(device.viewportHeight, 720);
@@ -197,12 +197,12 @@ TEST_F(DrawList, BackgroundColourFromTheLevelAndInactiveWindow) {
   auto* sprite = Object("S")->GetComponent<SpriteRenderer>();
   const float timer = sprite->frameTimer;
   ENGINE->windowActive = false;
-  game_->RunFrames(3);
+  room_.Frames(3);
   // In the background: no clear, no draw, no swap, no animation.
   EXPECT_EQ(device.presented, presented);
   EXPECT_EQ(sprite->frameTimer, timer);
   ENGINE->windowActive = true;
-  game_->RunFrames(1);
+  room_.Frames(1);
   EXPECT_EQ(device.presented, presented + 1);
   EXPECT_GT(sprite->frameTimer, timer);
 }
@@ -214,8 +214,8 @@ TEST_F(DrawList, SuspendedLevelsAreSkipped) {
         R"({"R": 1, "G": 2, "B": 3, "A": 4})");
   NullDevice& device = Recorder();
   RequestLevel("Other");
-  game_->RunFrames(1);
-  game_->RunFrames(1);
+  room_.Frames(1);
+  room_.Frames(1);
   // Both sprites stay listed; only the current level's is drawn. "Other" has no "BG":
   // the switch clears to 0, 0, 0, 0.
   EXPECT_EQ(GRAPHICS->worldList.size(), 2u);

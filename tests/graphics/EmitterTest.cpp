@@ -13,7 +13,7 @@
 #include "graphics/SphereEmitter.h"
 #include "objects/Transform.h"
 #include "tests/graphics/GraphicsTestSupport.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ class Emitters : public ::testing::Test {
             "ConeEmitter": {"rate": 7, "spread": 40, "endcolor": {"A": 9}}})",
             R"({"Archetype": "Sparks", "Name": "FromArchetype", "Components": ["Transform", "ConeEmitter"]})",
         });
-    game_ = std::make_unique<TestGame>(tree_, "Room");
+    room_.Start("Room");
   }
   // An emitter of class E on an object at (100, 50) with rotation, read from block.
   template <class E>
@@ -62,8 +62,8 @@ class Emitters : public ::testing::Test {
     e->Serialize(ParseJson(std::string("{\"") + E::kTypeName + "\": {" + block + "}}"));
     return e;
   }
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
   std::vector<std::unique_ptr<GameObject>> objects_;
 };
 

@@ -10,12 +10,13 @@
 #include "tests/support/Dump.h"
 #include "tests/support/Files.h"
 #include "tests/support/GameProcess.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
 TEST(Resources, ListsLoadInOrderWithTheirMessages) {
-  FixtureTree tree;
+  TestRoom room;
+  FixtureTree& tree = room.Tree();
   AddSheet(tree, "a.png", 1, 1, 3);  // RGB, 3 pixels wide: rows of 9 bytes
   AddSheet(tree, "b.png", 2, 1, 2);
   tree.SetTextureAnim(
@@ -27,7 +28,7 @@ TEST(Resources, ListsLoadInOrderWithTheirMessages) {
           R"(, {"name": "broken", "path": "nothing.ttf"}])");
   tree.AddLevel("Room", {});
   testing::internal::CaptureStdout();
-  TestGame game(tree, "Room");
+  room.Start("Room");
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string expected =
       "Freetype loaded\n"

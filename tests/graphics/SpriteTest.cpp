@@ -4,7 +4,7 @@
 #include "graphics/SpriteRenderer.h"
 #include "objects/Transform.h"
 #include "tests/graphics/GraphicsTestSupport.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class Sprite : public ::testing::Test {
             "SpriteRenderer": {"name": "run", "IsAnimation": true, "color": {"A": 0}}})",
             R"({"Archetype": "None", "Name": "Bare", "Components": ["Transform", "SpriteRenderer"]})",
         });
-    game_ = std::make_unique<TestGame>(tree_, "Room");
+    room_.Start("Room");
     object_ = std::make_unique<GameObject>("Hand");
     object_->AddComponent(new Transform());
     object_->GetComponent<Transform>()->scale = {10, 10, 1};
@@ -53,8 +53,8 @@ class Sprite : public ::testing::Test {
   void Step(int n, float dt) {
     for (int i = 0; i < n; ++i) sprite_->Animate(dt);
   }
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
   std::unique_ptr<GameObject> object_;
   SpriteRenderer* sprite_ = nullptr;  // owned by object_
 };

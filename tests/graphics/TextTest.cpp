@@ -4,7 +4,7 @@
 #include "graphics/TextRenderer.h"
 #include "objects/Transform.h"
 #include "tests/graphics/GraphicsTestSupport.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ class Text : public ::testing::Test {
             R"({"Archetype": "None", "Name": "Bare", "Components": ["Transform", "TextRenderer"],
             "Transform": {"scale": {"x": 400, "y": 100}}})",
         });
-    game_ = std::make_unique<TestGame>(tree_, "Room");
+    room_.Start("Room");
     AddGridFont();
     object_ = std::make_unique<GameObject>("Hand");
     object_->AddComponent(new Transform());
@@ -40,8 +40,8 @@ class Text : public ::testing::Test {
     text_->Rebuild();
     return text_->lines;
   }
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
   std::unique_ptr<GameObject> object_;
   TextRenderer* text_ = nullptr;  // owned by object_
 };

@@ -11,7 +11,7 @@
 #include "objects/Transform.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -103,13 +103,14 @@ class NeedsTransform : public Script<NeedsTransform> {
 };
 
 TEST(BadDataDeathTest, MissingRequiredComponentIsAFatalCheck) {
-  FixtureTree tree;
+  TestRoom room;
+  FixtureTree& tree = room.Tree();
   tree.AddLevel("Room", {R"({"Archetype": "A", "Name": "Lonely", "Components": ["Behaviour"],
                              "Behaviour": {"Script": "NeedsTransform"}})"});
   EXPECT_EXIT(
       {
         ScriptRegistry::Install({{"NeedsTransform", [] { return new NeedsTransform(); }}});
-        TestGame game(tree, "Room");
+        room.Start("Room");
       },
       ::testing::ExitedWithCode(1),
       "GetComponent\\(tmp.ID\\) != nullptr.*GameObject.*Lonely");

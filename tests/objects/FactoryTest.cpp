@@ -8,7 +8,7 @@
 #include "objects/Transform.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/SpyScript.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -30,10 +30,10 @@ class Factory : public ::testing::Test {
             "Behaviour": {"Script": "Spy"}})",
     });
     RegisterSpyScripts();
-    game_ = std::make_unique<TestGame>(tree_, "Room");
+    room_.Start("Room");
   }
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
 };
 
 TEST_F(Factory, EntriesLayerOverArchetypes) {

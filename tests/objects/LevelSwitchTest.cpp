@@ -12,7 +12,7 @@
 #include "tests/support/FixtureTree.h"
 #include "tests/support/LevelEntry.h"
 #include "tests/support/SpyScript.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -46,14 +46,14 @@ class LevelSwitch : public ::testing::Test {
     SpyLog::Take();
   }
   void Start(const std::string& level) {
-    game_ = std::make_unique<TestGame>(tree_, level);
+    room_.Start(level);
   }
   void Switch(const std::string& level) {
     RequestLevel(level);
-    game_->RunFrames(1);
+    room_.Frames(1);
   }
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
 };
 
 TEST_F(LevelSwitch, StartUpStartsTheLevelBeforeItsScripts) {
@@ -93,7 +93,7 @@ TEST_F(LevelSwitch, ResetReloadsTheCurrentLevelFromItsFile) {
   FindObject("SpyB")->components[0]->active = false;
   SpyLog::Take();
   ENGINE->resetPending = true;
-  game_->RunFrames(1);
+  room_.Frames(1);
   EXPECT_EQ(SpyLog::Take(), (Lines{"SpyB:LevelStart", "SpyB:Start"}));
   EXPECT_TRUE(FindObject("SpyB")->components[0]->active);
   EXPECT_EQ(LEVELMANAGER->previousLevel, nullptr);
@@ -108,13 +108,13 @@ TEST_F(LevelSwitch, ResetReloadsTheCurrentLevelFromItsFile) {
 TEST_F(LevelSwitch, JumpKeySwitchesThenResetsAtTheEndOfTheNextFrame) {
   Start("A");
   SpyLog::Take();
-  game_->Key(keys::kF4, true);  // F4 alone
-  game_->RunFrames(1);
-  game_->Key(keys::kF4, false);
-  game_->RunFrames(1);  // the release is seen after this frame
+  room_.Down(keys::kF4);  // F4 alone
+  room_.Frames(1);
+  room_.Up(keys::kF4);
+  room_.Frames(1);  // the release is seen after this frame
   EXPECT_TRUE(SpyLog::Take().empty());
   EXPECT_EQ(CurrentLevelName(), "A");
-  game_->RunFrames(1);
+  room_.Frames(1);
   EXPECT_EQ(SpyLog::Take(),
             (Lines{"SpyA:LevelEnd", "SpyA2:LevelEnd", "SpyD:Start", "SpyD:LevelStart",
                    "SpyD:LevelStart", "SpyD:Start"}));
@@ -126,7 +126,7 @@ TEST_F(LevelSwitch, TheLastRequestOfAFrameWins) {
   SpyLog::Take();
   RequestLevel("Dungeon_A_B");
   RequestLevel("B");
-  game_->RunFrames(1);
+  room_.Frames(1);
   EXPECT_EQ(CurrentLevelName(), "B");
   EXPECT_EQ(SpyLog::Take(),
             (Lines{"SpyA:LevelEnd", "SpyA2:LevelEnd", "SpyB:Start", "SpyB:LevelStart"}));
@@ -137,7 +137,7 @@ TEST_F(LevelSwitch, ARequestMadeDuringASwitchIsLost) {
   Switch("C");
   EXPECT_EQ(CurrentLevelName(), "C");
   EXPECT_FALSE(LEVELMANAGER->levelRequested);
-  game_->RunFrames(2);
+  room_.Frames(2);
   EXPECT_EQ(CurrentLevelName(), "C");
 }
 

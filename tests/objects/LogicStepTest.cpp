@@ -9,7 +9,7 @@
 #include "objects/Level_Manager.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/SpyScript.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -57,11 +57,11 @@ class LogicStep : public ::testing::Test {
     RegisterSpyScripts();
     ScriptRegistry::Install({{"Spawner", [] { return new Spawner(); }}});
     ScriptRegistry::Install({{"DirectRegistrar", [] { return new DirectRegistrar(); }}});
-    game_ = std::make_unique<TestGame>(tree_, "Room", frameMs);
+    room_.Start("Room", frameMs);
   }
   int Updates() { return GetScript<SpyScript>(FindObject("S"))->updates; }
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
 };
 
 TEST_F(LogicStep, StepsPerFrameFollowTheAccumulator) {
@@ -74,12 +74,13 @@ TEST_F(LogicStep, StepsPerFrameFollowTheAccumulator) {
   // completes a step in the next frame.
   const Row rows[] = {{16, 1, 0}, {16, 2, 1}, {17, 1, 1}, {50, 1, 2}, {50, 2, 5}};
   for (const Row& row : rows) {
-    FixtureTree tree;
+    TestRoom room;
+    FixtureTree& tree = room.Tree();
     tree.AddLevel("Room", {R"({"Archetype": "X", "Name": "S", "Components": ["Behaviour"],
                               "Behaviour": {"Script": "Spy"}})"});
     RegisterSpyScripts();
-    TestGame game(tree, "Room", row.frameMs);
-    game.RunFrames(row.frames);
+    TestRoom& game = room.Start("Room", row.frameMs);
+    game.Frames(row.frames);
     EXPECT_EQ(Updates(), row.steps) << row.frameMs << " ms x " << row.frames;
   }
 }
@@ -88,9 +89,9 @@ TEST_F(LogicStep, InactiveScriptsNeitherUpdateNorHearLevels) {
   StartWith(17, "Spy");
   FindObject("S")->components[0]->active = false;
   SpyLog::Take();
-  game_->RunFrames(3);
+  room_.Frames(3);
   RequestLevel("Room");
-  game_->RunFrames(1);
+  room_.Frames(1);
   EXPECT_EQ(Updates(), 0);
   EXPECT_TRUE(SpyLog::Take().empty());
 }
@@ -99,7 +100,7 @@ TEST_F(LogicStep, APendingBehaviourJoinsAfterTheStep) {
   Spawner::steps = 0;
   StartWith(50, "Spawner");  // two steps per frame
   SpyLog::Take();
-  game_->RunFrames(1);
+  room_.Frames(1);
   EXPECT_EQ(SpyLog::Take(), (std::vector<std::string>{"original step 1", "original step 2",
                                                       "copy step 3"}));
 }
@@ -109,7 +110,7 @@ using LogicStepDeathTest = LogicStep;
 // The check is on in every build: the game stops at the call that breaks the rule.
 TEST_F(LogicStepDeathTest, RegisteringABehaviourDuringTheStepStopsTheGame) {
   StartWith(17, "DirectRegistrar");  // one step in the first frame
-  EXPECT_DEATH(game_->RunFrames(1),
+  EXPECT_DEATH(room_.Frames(1),
                "Rule broken: scripts made during a step go through PENDING_BEHAVIOUR");
 }
 

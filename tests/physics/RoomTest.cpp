@@ -14,7 +14,7 @@
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/SpyScript.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -51,12 +51,12 @@ class Room : public ::testing::Test {
   void Start(const std::vector<std::string>& entries) {
     tree_.AddLevel("Room", entries);
     tree_.AddLevel("Other", {});
-    game_ = std::make_unique<TestGame>(tree_, "Room", 17);
+    room_.Start("Room", 17);
     SpyLog::Take();
   }
   // One frame; what the scripts heard during it.
   Lines Frame() {
-    game_->RunFrames(1);
+    room_.Frames(1);
     return SpyLog::Take();
   }
   static RigidBody& Body(const std::string& name) {
@@ -65,8 +65,8 @@ class Room : public ::testing::Test {
   static BoxCollider& Box(const std::string& name) {
     return *FindObject(name)->GetComponent<BoxCollider>();
   }
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
 };
 
 TEST_F(Room, ATriggerReportsEnterPersistAndExitAndNeverPushes) {

@@ -16,7 +16,7 @@
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/SpyScript.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -44,13 +44,14 @@ struct WalkCase {
 class Walk : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(Walk, WallsStopTheWalkerAtTheirFaceNeverInside) {
-  FixtureTree tree;
+  TestRoom room;
+  FixtureTree& tree = room.Tree();
   tree.AddArchetype("thing", R"({"Archetype": "Thing", "Name": "Thing"})");
   tree.AddLevel("Room", {RoomEntry("Walker", 0, 0, 40, 40, true, 1, "", "Walker"),
                          RoomEntry("Wall", 300, 0, 20, 400, true, 0, "", "")});
   RegisterSpyScripts();
   ScriptRegistry::Install({{"Walker", [] { return new Walker(); }}});
-  TestGame game(tree, "Room", GetParam().frameMs);
+  TestRoom& game = room.Start("Room", GetParam().frameMs);
   auto* walker = GetScript<Walker>(FindObject("Walker"));
   walker->pushSteps = GetParam().pushSteps;
   const RigidBody& body = *FindObject("Walker")->GetComponent<RigidBody>();
@@ -58,7 +59,7 @@ TEST_P(Walk, WallsStopTheWalkerAtTheirFaceNeverInside) {
   float deepest = -1e9f;
   float held = 0.0f;  // the overlap in the last frame the key was held
   for (int i = 0; i < 600; ++i) {
-    game.RunFrames(1);
+    game.Frames(1);
     deepest = std::max(deepest, body.position.x + 20.0f - face);
     if (walker->pushSteps > 0) held = body.position.x + 20.0f - face;
   }

@@ -17,7 +17,7 @@
 #include "sound/SoundSystem.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/TestRoom.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ class SoundGame : public ::testing::Test {
     options.frameMs = 16;
     options.startLevel = "Room";
     options.trace = trace;
-    game_ = std::make_unique<TestGame>(tree_, options);
+    room_.Start(options);
   }
   SoundComponent* Component(const std::string& object) {
     return FindObject(object)->GetComponent<SoundComponent>();
@@ -63,7 +63,7 @@ class SoundGame : public ::testing::Test {
   // Frames until the channel stops playing (limit+1 if it does not).
   int FramesUntilEnd(const Channel& channel, int limit = 1000) {
     for (int i = 1; i <= limit; ++i) {
-      game_->RunFrames(1);
+      room_.Frames(1);
       if (!channel.IsPlaying()) return i;
     }
     return limit + 1;
@@ -72,11 +72,11 @@ class SoundGame : public ::testing::Test {
     WindowMessage m;
     m.type = WindowMessageType::Activate;
     m.wParam = gained ? 1 : 0;
-    game_->Post(m);
-    game_->RunFrames(1);
+    room_.Post(m);
+    room_.Frames(1);
   }
-  FixtureTree tree_;
-  std::unique_ptr<TestGame> game_;
+  TestRoom room_;
+  FixtureTree& tree_ = room_.Tree();
 };
 
 TEST_F(SoundGame, StartsSilentWhenHeadlessWithBothGroupsAtAQuarter) {
@@ -187,7 +187,7 @@ TEST_F(SoundGame, PauseTwiceThenResumeOnceLeavesItPlaying) {
   box->Play();
   box->Pause();
   box->Pause();
-  game_->RunFrames(100);
+  room_.Frames(100);
   EXPECT_TRUE(box->IsPlaying());
   EXPECT_TRUE(box->paused);
   box->Resume();
@@ -204,7 +204,7 @@ TEST_F(SoundGame, PlayFollowsBgmButPlaySoundAlwaysUsesTheEffectsGroup) {
   const Channel onMusic = radio->channel;
   radio->PlaySound("Music.wav");  // effects group: held
   const Channel onEffects = radio->channel;
-  game_->RunFrames(100);
+  room_.Frames(100);
   EXPECT_FALSE(onMusic.IsPlaying());
   EXPECT_TRUE(onEffects.IsPlaying());
 }
@@ -267,11 +267,11 @@ TEST_F(SoundGame, FocusLossHoldsEverySoundAndFocusReturnResumesIt) {
   SoundComponent* box = Component("Box");
   box->Play();
   SOUND->PlayMusic("Music.wav");
-  game_->RunFrames(10);
+  room_.Frames(10);
   Focus(false);
   EXPECT_TRUE(SOUND->musicGroup->GetPaused());
   EXPECT_TRUE(SOUND->effectsGroup->GetPaused());
-  game_->RunFrames(100);
+  room_.Frames(100);
   EXPECT_TRUE(box->IsPlaying());
   Focus(true);
   EXPECT_FALSE(SOUND->musicGroup->GetPaused());
