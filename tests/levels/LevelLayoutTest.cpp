@@ -8,6 +8,7 @@
 //   objects: the earlier area in the file would answer for both.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 
@@ -60,17 +61,52 @@ std::vector<Feet> FeetIn(const Room& room) {
   return feet;
 }
 
-// The first reached centre at which the feet box overlaps `exit` by at least `depth` on
-// both axes; false when there is none.
-bool Touches(const ReachMap& map, const NamedBox& exit, float depth, glm::vec2& where) {
+// The first reached centre at which the feet box, standing or thrown `push` units along
+// one axis by an impact, overlaps `exit` by at least `depth` on both axes; false when
+// there is none. `by` is the throw that touched.
+bool Touches(const ReachMap& map, const NamedBox& exit, float depth, glm::vec2& where, float push = 0.0f,
+             glm::vec2* by = nullptr) {
+  const glm::vec2 throws[5] = {{0, 0}, {push, 0}, {-push, 0}, {0, push}, {0, -push}};
+  // The deepest touch is the one a report names.
+  float deepest = -1.0f;
   for (int j = 0; j < map.Rows(); ++j)
     for (int i = 0; i < map.Columns(); ++i) {
       if (!map.Reached(i, j)) continue;
-      const glm::vec2 o = roommap::Overlap(map.FeetAt(map.Centre(i, j)), exit.box);
-      if (o.x >= depth && o.y >= depth) {
-        where = map.Centre(i, j);
-        return true;
+      for (const glm::vec2& t : throws) {
+        const glm::vec2 o = roommap::Overlap(map.FeetAt(map.Centre(i, j), t), exit.box);
+        if (o.x >= depth && o.y >= depth && std::min(o.x, o.y) > deepest) {
+          deepest = std::min(o.x, o.y);
+          where = map.Centre(i, j);
+          if (by) *by = t;
+        }
+        if (push == 0.0f) break;
       }
+    }
+  return deepest >= 0.0f;
+}
+
+// Where a hero who presses into things, on his way to `to`, first leaves the part of the
+// room he reaches without: the squeeze that opens his way.
+bool SqueezeOnTheWay(const ReachMap& clean, const ReachMap& pressing, glm::vec2 to, glm::vec2& where) {
+  for (int j = 0; j < pressing.Rows(); ++j)
+    for (int i = 0; i < pressing.Columns(); ++i) {
+      if (pressing.Centre(i, j) != to) continue;
+      // Sliding along a wall keeps him within a cell or two of where he stands untouched.
+      auto near = [&clean](int ci, int cj) {
+        for (int dj = -2; dj <= 2; ++dj)
+          for (int di = -2; di <= 2; ++di) {
+            const int ni = ci + di, nj = cj + dj;
+            if (ni >= 0 && nj >= 0 && ni < clean.Columns() && nj < clean.Rows() && clean.Reached(ni, nj))
+              return true;
+          }
+        return false;
+      };
+      for (auto [ci, cj] : pressing.WayTo(i, j))
+        if (!near(ci, cj)) {
+          where = pressing.Centre(ci, cj);
+          return true;
+        }
+      return false;
     }
   return false;
 }
@@ -92,13 +128,14 @@ TEST(LevelLayout, NoRoomExitIsReachedByPressingIntoTheBodyInFrontOfIt) {
   int checked = 0;
   for (const Room& room : EveryRoom()) {
     if (!room.hasHero || room.exits.empty()) continue;
-    // A hero who never presses into anything, and one who presses in as far as walking
-    // lets him, with each feet box he can have.
+    // A hero who never presses into anything, and one who slides along walls held
+    // against them and sinks into what he walks into on impact, with each feet box he
+    // can have.
     std::vector<Feet> feet = FeetIn(room);
     std::vector<ReachMap> clean, pressing;
     for (const Feet& f : feet) {
       clean.emplace_back(room, f.size, 0.0f);
-      pressing.emplace_back(room, f.size, roommap::kSink);
+      pressing.emplace_back(room, f.size, roommap::kHold);
       ASSERT_TRUE(clean.back().Flood(f.centre))
           << room.level << ": " << f.what << " starts inside " << Joined(clean.back().PressedInto(f.centre));
       ASSERT_TRUE(pressing.back().Flood(f.centre)) << room.level;
@@ -112,13 +149,20 @@ TEST(LevelLayout, NoRoomExitIsReachedByPressingIntoTheBodyInFrontOfIt) {
       for (const ReachMap& map : clean) open = open || Touches(map, exit, 0.0f, where);
       if (doors.empty() && open) continue;
       ++checked;
-      for (size_t k = 0; k < feet.size(); ++k)
-        EXPECT_FALSE(Touches(pressing[k], exit, 0.0f, where))
-            << room.level << ": \"" << exit.name << "\" "
-            << (doors.empty() ? std::string("cannot be walked into without pressing into something")
-                              : "is behind " + Joined(doors))
-            << ", yet " << feet[k].what << " touches it at " << At(where) << " by pressing into "
-            << Joined(pressing[k].PressedInto(where));
+      for (size_t k = 0; k < feet.size(); ++k) {
+        glm::vec2 by;
+        if (!Touches(pressing[k], exit, 0.0f, where, roommap::kSink, &by)) continue;
+        glm::vec2 squeeze;
+        std::string how;
+        if (SqueezeOnTheWay(clean[k], pressing[k], where, squeeze))
+          how = "; his way there opens at " + At(squeeze) + ", pressing into " +
+                Joined(pressing[k].PressedInto(squeeze));
+        ADD_FAILURE() << room.level << ": \"" << exit.name << "\" "
+                      << (doors.empty() ? std::string("cannot be walked into without pressing into something")
+                                        : "is behind " + Joined(doors))
+                      << ", yet " << feet[k].what << " at " << At(where) << " touches it by walking into "
+                      << Joined(pressing[k].PressedInto(where + by)) << how;
+      }
     }
   }
   EXPECT_GE(checked, 1) << "the shut front door of Home_Living at least";

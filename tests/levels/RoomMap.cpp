@@ -122,14 +122,14 @@ ReachMap::ReachMap(const Room& room, glm::vec2 feetSize, float sink, float step)
   rows_ = int(std::ceil((bounds.Height() + 2 * margin) / step_)) + 1;
   blocked_.assign(size_t(columns_) * size_t(rows_), 0);
   reached_.assign(blocked_.size(), 0);
-  for (const NamedBox& solid : room.solids) {
-    // The centres at which the feet box lies inside the solid, less the depth he may press
-    // in; a barrier keeps at least two cells of thickness.
-    const float spanX = solid.box.Width() + feet_.x, spanY = solid.box.Height() + feet_.y;
-    const float inX = std::clamp(sink, 0.0f, std::max(0.0f, spanX / 2 - step_));
-    const float inY = std::clamp(sink, 0.0f, std::max(0.0f, spanY / 2 - step_));
-    const Rect no{solid.box.left - feet_.x / 2 + inX, solid.box.bottom - feet_.y / 2 + inY,
-                  solid.box.right + feet_.x / 2 - inX, solid.box.top + feet_.y / 2 - inY};
+  // Each solid on its own: the centres at which the feet box lies inside it deeper than
+  // he may press in (a barrier keeps at least two cells of thickness).
+  auto mark = [this](std::vector<char>& grid, const Rect& solid, float sinkIn) {
+    const float spanX = solid.Width() + feet_.x, spanY = solid.Height() + feet_.y;
+    const float inX = std::clamp(sinkIn, 0.0f, std::max(0.0f, spanX / 2 - step_));
+    const float inY = std::clamp(sinkIn, 0.0f, std::max(0.0f, spanY / 2 - step_));
+    const Rect no{solid.left - feet_.x / 2 + inX, solid.bottom - feet_.y / 2 + inY,
+                  solid.right + feet_.x / 2 - inX, solid.top + feet_.y / 2 - inY};
     const int i0 = std::max(0, int(std::floor((no.left - origin_.x) / step_)));
     const int i1 = std::min(columns_ - 1, int(std::ceil((no.right - origin_.x) / step_)));
     const int j0 = std::max(0, int(std::floor((no.bottom - origin_.y) / step_)));
@@ -137,9 +137,39 @@ ReachMap::ReachMap(const Room& room, glm::vec2 feetSize, float sink, float step)
     for (int j = j0; j <= j1; ++j)
       for (int i = i0; i <= i1; ++i) {
         const glm::vec2 c = Centre(i, j);
-        if (c.x > no.left && c.x < no.right && c.y > no.bottom && c.y < no.top) blocked_[Index(i, j)] = 1;
+        if (c.x > no.left && c.x < no.right && c.y > no.bottom && c.y < no.top) grid[Index(i, j)] = 1;
       }
+  };
+  for (const NamedBox& solid : room.solids) mark(blocked_, solid.box, sink);
+  if (sink <= 0.0f) return;
+  // Solids side by side (a wall in pieces) are one body to him: he presses into their
+  // union, never deeper than `sink` from where he could stand untouched, so the seams
+  // between the pieces open no way.
+  std::vector<char> untouched(blocked_.size(), 0);
+  for (const NamedBox& solid : room.solids) mark(untouched, solid.box, 0.0f);
+  std::vector<float> depth(blocked_.size(), -1.0f);
+  std::deque<size_t> todo;
+  for (size_t n = 0; n < untouched.size(); ++n)
+    if (!untouched[n]) {
+      depth[n] = 0.0f;
+      todo.push_back(n);
+    }
+  while (!todo.empty()) {
+    const size_t n = todo.front();
+    todo.pop_front();
+    const int i = int(n % size_t(columns_)), j = int(n / size_t(columns_));
+    const int di[4] = {1, -1, 0, 0}, dj[4] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+      const int ni = i + di[k], nj = j + dj[k];
+      if (ni < 0 || nj < 0 || ni >= columns_ || nj >= rows_) continue;
+      const size_t m = Index(ni, nj);
+      if (depth[m] >= 0.0f) continue;
+      depth[m] = depth[n] + step_;
+      todo.push_back(m);
+    }
   }
+  for (size_t n = 0; n < blocked_.size(); ++n)
+    if (depth[n] > sink) blocked_[n] = 1;
 }
 
 glm::vec2 ReachMap::Centre(int i, int j) const { return origin_ + glm::vec2(float(i), float(j)) * step_; }
@@ -147,6 +177,8 @@ glm::vec2 ReachMap::Centre(int i, int j) const { return origin_ + glm::vec2(floa
 Rect ReachMap::FeetAt(glm::vec2 c) const {
   return {c.x - feet_.x / 2, c.y - feet_.y / 2, c.x + feet_.x / 2, c.y + feet_.y / 2};
 }
+
+Rect ReachMap::FeetAt(glm::vec2 c, glm::vec2 by) const { return FeetAt(c + by); }
 
 std::vector<std::string> ReachMap::PressedInto(glm::vec2 centre, float depth) const {
   std::vector<std::string> names;
@@ -174,22 +206,41 @@ bool ReachMap::Flood(glm::vec2 from) {
       }
     }
   if (si < 0) return false;
+  from_.assign(blocked_.size(), -1);
   std::deque<std::pair<int, int>> todo{{si, sj}};
   reached_[Index(si, sj)] = 1;
   const int di[4] = {1, -1, 0, 0}, dj[4] = {0, 0, 1, -1};
+  // A spot touching a room exit ends the walk there: the room changes.
+  auto leaves = [this](int i, int j) {
+    const Rect feet = FeetAt(Centre(i, j));
+    for (const NamedBox& exit : room_.exits) {
+      const glm::vec2 o = Overlap(feet, exit.box);
+      if (o.x >= 0.0f && o.y >= 0.0f) return true;
+    }
+    return false;
+  };
   while (!todo.empty()) {
     auto [i, j] = todo.front();
     todo.pop_front();
+    if (leaves(i, j)) continue;
     for (int k = 0; k < 4; ++k) {
       const int ni = i + di[k], nj = j + dj[k];
       if (ni < 0 || nj < 0 || ni >= columns_ || nj >= rows_) continue;
       const size_t n = Index(ni, nj);
       if (blocked_[n] || reached_[n]) continue;
       reached_[n] = 1;
+      from_[n] = int(Index(i, j));
       todo.push_back({ni, nj});
     }
   }
   return true;
+}
+
+std::vector<std::pair<int, int>> ReachMap::WayTo(int i, int j) const {
+  std::vector<std::pair<int, int>> way;
+  if (from_.empty() || !Reached(i, j)) return way;
+  for (int n = int(Index(i, j)); n >= 0; n = from_[size_t(n)]) way.push_back({n % columns_, n / columns_});
+  return {way.rbegin(), way.rend()};
 }
 
 }  // namespace roommap

@@ -44,8 +44,10 @@ std::vector<std::string> ReadLevelList(const std::string& dataDir);
 Room ReadRoom(const std::string& dataDir, const std::string& level,
               const std::map<std::string, Json::Value>& archetypes);
 
-// How deep a walking hero can press into a solid box before he is pushed out
-// (tests/physics/WalkTest measures under 20 units).
+// How deep a walking hero presses into a solid box: held against it he stays within two
+// units of its face (0.01 + 0.5 / 0.3), and on impact he sinks in under 20 units before
+// he is pushed out (tests/physics/WalkTest measures both).
+constexpr float kHold = 2.0f;
 constexpr float kSink = 20.0f;
 
 // Feet-box centres on a grid of `step` units. A centre is blocked where the feet box would
@@ -54,16 +56,19 @@ constexpr float kSink = 20.0f;
 class ReachMap {
  public:
   ReachMap(const Room& room, glm::vec2 feetSize, float sink, float step = 2.0f);
-  // Marks every cell reachable from the free cell nearest to `from` (within 20 units);
-  // false when there is none.
+  // Marks every cell reachable from the free cell nearest to `from` (within 20 units),
+  // going no further from a spot that touches a room exit; false when there is none.
   bool Flood(glm::vec2 from);
   bool Free(int i, int j) const { return !blocked_[Index(i, j)]; }
   bool Reached(int i, int j) const { return reached_[Index(i, j)]; }
   int Columns() const { return columns_; }
   int Rows() const { return rows_; }
   glm::vec2 Centre(int i, int j) const;
-  // The feet box around a centre.
+  // The feet box around a centre; pushed `by` along one axis (an impact).
   Rect FeetAt(glm::vec2 centre) const;
+  Rect FeetAt(glm::vec2 centre, glm::vec2 by) const;
+  // The cells on the flood's way from its start to (i, j), the start first.
+  std::vector<std::pair<int, int>> WayTo(int i, int j) const;
   // The solids the feet box at `centre` lies inside (by more than `depth`).
   std::vector<std::string> PressedInto(glm::vec2 centre, float depth = 0.5f) const;
 
@@ -76,6 +81,7 @@ class ReachMap {
   glm::vec2 origin_{0.0f};
   int columns_ = 0, rows_ = 0;
   std::vector<char> blocked_, reached_;
+  std::vector<int> from_;  // the cell each reached cell was reached from; -1 at the start
 };
 
 // The overlap of two boxes along x and y (negative when apart); touching counts as 0, as
