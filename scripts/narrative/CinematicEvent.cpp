@@ -16,6 +16,7 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -29,14 +30,14 @@ const CinematicEvent::Row* CinematicEvent::RowFor(const std::string& levelName) 
   // A chapter adds its scene as one row: cast, trigger part, bar rule and beats.
   static const Row kRows[] = {
       {"ClassRoom",
-       {"Player", "Teacher", "Wall_extra", "Front Door", "LevelTransitor", "Dialogue Trigger_0"},
+       {cast::kHero, "Teacher", "Wall_extra", "Front Door", "LevelTransitor", "Dialogue Trigger_0"},
        &CinematicEvent::ClassRoomExtras, &CinematicEvent::TriggerClassRoom, true, nullptr,
        &CinematicEvent::ClassRoomAtRest, &CinematicEvent::SceneClassRoom},
-      {"Home_Room_End", {"Player"}, nullptr, nullptr, false, &CinematicEvent::HoldBarsWeeks, nullptr,
+      {"Home_Room_End", {cast::kHero}, nullptr, nullptr, false, &CinematicEvent::HoldBarsWeeks, nullptr,
        &CinematicEvent::SceneHomeRoomEnd},
-      {"Home_Living_End", {"Player"}, nullptr, nullptr, false, nullptr, nullptr,
+      {"Home_Living_End", {cast::kHero}, nullptr, nullptr, false, nullptr, nullptr,
        &CinematicEvent::SceneHomeLivingEnd},
-      {"Home_Living_Somnel_End", {"Player"}, nullptr, nullptr, false, &CinematicEvent::HoldBarsEyes, nullptr,
+      {"Home_Living_Somnel_End", {cast::kHero}, nullptr, nullptr, false, &CinematicEvent::HoldBarsEyes, nullptr,
        &CinematicEvent::SceneHomeLivingSomnelEnd},
   };
   for (const Row& row : kRows)
@@ -88,7 +89,7 @@ bool CinematicEvent::FindCast() {
 }
 
 void CinematicEvent::OnCollisionEnter(GameObject* other) {
-  if (!other || other->name != "Player" || triggered) return;
+  if (!cast::IsHero(other) || triggered) return;
   const Row* row = RowFor(levelName);
   if (!row || !castComplete) return;  // reported at Start; the hero keeps his controls
   triggered = true;
@@ -232,7 +233,7 @@ GameObject* CinematicEvent::Actor(size_t index) const {
 
 PlayerBehaviour* CinematicEvent::Hero() const {
   GameObject* hero = Actor(0);
-  return GetScript<PlayerBehaviour>(hero ? hero : FindObject("Player"));
+  return GetScript<PlayerBehaviour>(hero ? hero : FindObject(cast::kHero));
 }
 
 Camera* CinematicEvent::View() const { return GetScript<Camera>(camera); }

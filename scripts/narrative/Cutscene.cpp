@@ -15,6 +15,7 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -75,7 +76,7 @@ const Cutscene::Branch* Cutscene::BranchFor(const std::string& levelName) {
 void Cutscene::Start() {
   levelName = CurrentLevelName();
   flash = FindObject("Flash");
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   dialogueManager = FindObject("Dialogue Manager");
   done = false;
   finished = false;
@@ -101,7 +102,7 @@ void Cutscene::SetUpClassRoom() {
 // The hero wakes where he fell asleep in the level before, inside the trigger.
 void Cutscene::SetUpWakeWhereHeSlept() {
   animation = nullptr;
-  GameObject* sleeper = LEVELMANAGER->FindInPreviousLevel("Player");
+  GameObject* sleeper = LEVELMANAGER->FindInPreviousLevel(cast::kHero);
   Transform* from = sleeper ? sleeper->FindComponent<Transform>() : nullptr;
   Transform* own = owner->FindComponent<Transform>();
   if (from && own) own->position.x = from->position.x;
@@ -156,7 +157,7 @@ void Cutscene::CollectBlocks(std::initializer_list<const char*> names) {
 }
 
 void Cutscene::OnCollisionEnter(GameObject* other) {
-  if (!other || other->name != "Player" || done || !armed) return;
+  if (!cast::IsHero(other) || done || !armed) return;
   if (!player) player = other;
   const Branch* branch = BranchFor(levelName);
 
@@ -276,7 +277,7 @@ bool Cutscene::FlashPlaying() const {
 }
 
 GameObject* Cutscene::Player() {
-  if (!player) player = FindObject("Player");
+  if (!player) player = FindObject(cast::kHero);
   return player;
 }
 
@@ -304,7 +305,7 @@ void StartComic() {
                 CurrentLevelName().c_str());
     return;
   }
-  GameObject* hero = scene->player ? scene->player : FindObject("Player");
+  GameObject* hero = scene->player ? scene->player : FindObject(cast::kHero);
   if (PlayerBehaviour* script = GetScript<PlayerBehaviour>(hero)) script->SetControllable(false);
   SetVisible(hero, false);
   if (scene->comicBackground) {

@@ -6,10 +6,11 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "scripts/narrative/Cutscene.h"
+#include "scripts/kit/LevelNames.h"
 
 namespace {
 
-constexpr const char* kWakeUp = "Library_2_After";
+constexpr const char* kWakeUp = levels::kLibrary2After;
 // "PushPlayer.wav" starts once panel 5 is this opaque.
 constexpr float kPushAlpha = 148.0f;
 

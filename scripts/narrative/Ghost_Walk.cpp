@@ -11,8 +11,11 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/NameNumber.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 
 namespace {
 
@@ -20,7 +23,9 @@ bool IsPlain(const std::string& picture) { return picture == "menu ghost" || pic
 
 // The dream library's ghost speaks as it goes.
 bool SpeaksAsItWalks(const std::string& level) {
-  return level.find("Library_") != std::string::npos && level.find("_Somnel") != std::string::npos;
+  static const LevelRule kDreamLibrary = LevelRule::OneOf(
+      {levels::kLibrary1Somnel, levels::kLibrary2Somnel, levels::kLibrary2SomnelOrig, levels::kLibrary3Somnel});
+  return kDreamLibrary.Matches(level);
 }
 
 // One axis of the walk: a step, or onto the node once less than a step is left.
@@ -32,7 +37,7 @@ float Advance(float at, float goal, float by) {
 
 void Ghost_Walk::Start() {
   started = walking = false;
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   dialogueManager = FindObject("Dialogue Manager");
   transform = owner->GetComponent<Transform>();
   const SpriteRenderer* sprite = owner->FindComponent<SpriteRenderer>();

@@ -10,6 +10,7 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/NameNumber.h"
 #include "scripts/narrative/TextManager.h"
 
@@ -39,7 +40,7 @@ std::string Swapped(const std::string& name, size_t mark, size_t letters, const 
 void NPC::Start() {
   interaction = FindObject(owner->name + "_Interaction");
   textManager = FindObject("Text Manager");
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   transform = owner->GetComponent<Transform>();
   SpriteRenderer* sprite = owner->GetComponent<SpriteRenderer>();
 

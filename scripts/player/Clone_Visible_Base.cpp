@@ -8,12 +8,13 @@
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/player/PlayerBehaviour.h"
 
-void Clone_Visible_Base::Start() { playerScript = GetScript<PlayerBehaviour>(FindObject("Player")); }
+void Clone_Visible_Base::Start() { playerScript = GetScript<PlayerBehaviour>(FindObject(cast::kHero)); }
 
 void Clone_Visible_Base::Update() {
-  if (!playerScript) playerScript = GetScript<PlayerBehaviour>(FindObject("Player"));
+  if (!playerScript) playerScript = GetScript<PlayerBehaviour>(FindObject(cast::kHero));
   if (!playerScript) {
     if (!reported_) {
       std::printf("%s: no \"Player\" with a Proto_Player script in level \"%s\"; the sprite is "

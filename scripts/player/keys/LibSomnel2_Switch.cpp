@@ -10,6 +10,8 @@
 #include "scripts/narrative/NameNumber.h"
 #include "scripts/player/keys/KeyMelody.h"
 #include "sound/SoundComponent.h"
+#include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
 
 namespace {
 
@@ -23,15 +25,15 @@ struct KeyRoomRule {
   bool keysRise;             // the last body stepping off lets the key up
 };
 
-const KeyRoomRule kDungeonLock = {"Dungeon_A_B", {"Switch1", "Switch4"}, true, false};
+const KeyRoomRule kDungeonLock = {levels::kDungeonAB, {"Switch1", "Switch4"}, true, false};
 const KeyRoomRule kLibrary = {"", {nullptr, nullptr}, false, true};
 
 const KeyRoomRule& RuleFor(const std::string& level) {
   return level == kDungeonLock.level ? kDungeonLock : kLibrary;
 }
 
-bool IsBody(const GameObject* other) { return other && other->name.find("Player") != std::string::npos; }
-bool IsClone(const GameObject* other) { return other && other->name.find("_Clone") != std::string::npos; }
+bool IsBody(const GameObject* other) { return cast::IsHeroOrClone(other); }
+bool IsClone(const GameObject* other) { return cast::IsClone(other); }
 
 }  // namespace
 

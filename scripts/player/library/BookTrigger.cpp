@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "platform/Keys.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/NameNumber.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* kRed = "lib-red";
 constexpr const char* kGrey = "lib-greybook";
 
-bool IsBody(const GameObject* other) { return other && other->name.find("Player") != std::string::npos; }
+bool IsBody(const GameObject* other) { return cast::IsHeroOrClone(other); }
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void BookTrigger::Start() {
   book = n ? FindObject("Book_" + std::to_string(*n)) : nullptr;
   manager = FindObject("Lib_Puzzal_Manager");
   textManager = FindObject("Text Manager");
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   const int other = n ? PartnerOf(*n) : -1;
   partner = other >= 0 ? FindObject("Book_Trigger_" + std::to_string(other)) : nullptr;
   if (n && !book) {
@@ -70,7 +71,7 @@ void BookTrigger::OnCollisionEnter(GameObject* other) {
 void BookTrigger::OnCollisionPersist(GameObject* other) {
   auto* hero = GetScript<PlayerBehaviour>(player);
   if (!hero || !other) return;
-  const bool steered = hero->controllingPlayer ? other->name == "Player" : other->name == "Player_Clone";
+  const bool steered = hero->controllingPlayer ? cast::IsHero(other) : cast::IsClone(other);
   if (!steered || !IsKeyReleased(keys::kKeyX)) return;
   auto* text = GetScript<TextManager>(textManager);
   auto* puller = other->FindComponent<SpriteRenderer>();
@@ -107,7 +108,7 @@ void BookTrigger::OnCollisionPersist(GameObject* other) {
     if (Lib3Manager* m = Manager()) m->Pull();
   }
   if (!puller) return;
-  const bool clone = other->name == "Player_Clone";
+  const bool clone = cast::IsClone(other);
   savedAnimation = puller->GetName();
   puller->SetTexture(clone ? "clone_pull" : "player_pull", true);
   puller->play = true;

@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -25,7 +26,7 @@ void Lib2ManagerAfter::Update() {
   if (!text) return;
   if (!announced) {
     text->SetPortrait("lib_speakers");
-    if (auto* hero = GetScript<PlayerBehaviour>(FindObject("Player"))) hero->SetControllable(false);
+    if (auto* hero = GetScript<PlayerBehaviour>(FindObject(cast::kHero))) hero->SetControllable(false);
     text->ShowString(kAnnouncement);
     announced = dialoguePending = true;
     return;

@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/rooms/library/Placement.h"
@@ -38,7 +39,7 @@ void Lib3Manager::Start() {
   gate = FindObject("Gate");
   textManager = FindObject("Text Manager");
   blockage = FindObject("Blockage_Trigger");
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   books.clear();
   for (int n = 1; n < bookCount; ++n) {
     const std::string name = "Book_" + std::to_string(n);

@@ -6,9 +6,10 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
 
 void MovingChair::OnCollisionEnter(GameObject* other) {
-  if (!other || other->name != "Player") return;
+  if (!cast::IsHero(other)) return;
   GameObject* chair = FindObject("Chair_8");
   auto* body = chair ? chair->FindComponent<RigidBody>() : nullptr;
   if (!body) return;

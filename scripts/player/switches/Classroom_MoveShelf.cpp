@@ -7,6 +7,7 @@
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/kit/Partner.h"
@@ -43,7 +44,7 @@ void Classroom_MoveShelf::ShowHint() {
 }
 
 void Classroom_MoveShelf::GiveControlBack() {
-  if (auto* hero = FindPartnerScript<PlayerBehaviour>(player_, "Player", once_, kUnit, "the hero is not given control"))
+  if (auto* hero = FindPartnerScript<PlayerBehaviour>(player_, cast::kHero, once_, kUnit, "the hero is not given control"))
     hero->SetControllable(true);
 }
 

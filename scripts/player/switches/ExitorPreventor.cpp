@@ -3,12 +3,13 @@
 
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextData.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/kit/Partner.h"
 
 void ExitorPreventor::OnCollisionEnter(GameObject* other) {
-  if (!other || other->name != "Player") return;
+  if (!cast::IsHero(other)) return;
   TextManager* text = FindPartnerScript<TextManager>(textManager_, "Text Manager", once_,
                                                      "ExitorPreventor", "no remark is shown");
   const TextData* data = owner->FindComponent<TextData>();

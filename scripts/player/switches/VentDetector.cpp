@@ -7,6 +7,7 @@
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/kit/Partner.h"
 #include "scripts/player/switches/VentManager.h"
@@ -22,7 +23,7 @@ void VentDetector::OnCollisionExit(GameObject* other) {
     return;
   }
   VentManager* manager = FindPartnerScript<VentManager>(manager_, "BG", once_, kUnit, "no depth change");
-  PlayerBehaviour* hero = FindPartnerScript<PlayerBehaviour>(player_, "Player", once_, kUnit, "no depth change");
+  PlayerBehaviour* hero = FindPartnerScript<PlayerBehaviour>(player_, cast::kHero, once_, kUnit, "no depth change");
   if (!manager || !hero) return;
   const float y = owner->GetComponent<Transform>()->position.y;
   const float leaverY = other->GetComponent<Transform>()->position.y;
@@ -30,8 +31,8 @@ void VentDetector::OnCollisionExit(GameObject* other) {
 }
 
 void VentDetector::OnCollisionPersist(GameObject* other) {
-  if (!other || other->name != "Player_Clone") return;
-  PlayerBehaviour* hero = FindPartnerScript<PlayerBehaviour>(player_, "Player", once_, kUnit, "the parked clone stays");
+  if (!cast::IsClone(other)) return;
+  PlayerBehaviour* hero = FindPartnerScript<PlayerBehaviour>(player_, cast::kHero, once_, kUnit, "the parked clone stays");
   if (!hero || hero->cloneActive) return;
   parkedClone = true;
   other->GetComponent<Transform>()->position.x = 0.0f;

@@ -11,6 +11,7 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/kit/Partner.h"
 #include "sound/SoundComponent.h"
@@ -45,7 +46,7 @@ void VentManager::OnLevelStart() { holders = 0; }
 bool VentManager::IsBasement() const { return CurrentLevelName() == kBasement; }
 
 PlayerBehaviour* VentManager::Hero() {
-  return FindPartnerScript<PlayerBehaviour>(player_, "Player", once_, kUnit, "the depth rule does nothing");
+  return FindPartnerScript<PlayerBehaviour>(player_, cast::kHero, once_, kUnit, "the depth rule does nothing");
 }
 
 GameObject* VentManager::ControlledBody() {

@@ -9,6 +9,7 @@
 #include "engine/FixedStep.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/player/tiles/TileManager.h"
 #include "scripts/player/tiles/TileRules.h"
@@ -16,10 +17,8 @@
 
 namespace {
 
-// Both the hero ("Player") and the clone ("Player_Clone") walk on tiles.
-bool IsWalker(const GameObject* other) {
-  return other && other->name.find("Player") != std::string::npos;
-}
+// Both the hero and the clone walk on tiles.
+bool IsWalker(const GameObject* other) { return cast::IsHeroOrClone(other); }
 
 void Play(GameObject* owner, const char* sound) {
   if (auto* s = owner->FindComponent<SoundComponent>()) s->PlaySound(sound);
@@ -78,7 +77,7 @@ void Tile::Update() {
     if (sprite && sprite->currentFrame >= kLastCrackCell) {
       Break();
       broken = true;
-      if (auto* hero = GetScript<PlayerBehaviour>(FindObject("Player"))) hero->SetControllable(false);
+      if (auto* hero = GetScript<PlayerBehaviour>(FindObject(cast::kHero))) hero->SetControllable(false);
     } else {
       if (sprite) sprite->SetFrame(sprite->currentFrame + 1);
       Play(owner, "FloorCrack.wav");
@@ -108,7 +107,7 @@ void Tile::ResetTile() {
   broken = false;
   occupants = 0;
   if (TileRules::ResetGivesControl(CurrentLevelName())) {
-    if (auto* hero = GetScript<PlayerBehaviour>(FindObject("Player"))) hero->SetControllable(true);
+    if (auto* hero = GetScript<PlayerBehaviour>(FindObject(cast::kHero))) hero->SetControllable(true);
   }
 }
 

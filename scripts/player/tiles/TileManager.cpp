@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/LevelTransitor.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/player/tiles/SendBack.h"
 #include "scripts/player/tiles/Tile.h"
@@ -30,7 +31,7 @@ void TileManager::Start() {
                        levelName.c_str());
     }
   }
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   levelTransitor = FindObject("LevelTransitor");
   libData = FindObject("Lib_Data");
   basementKeyEvent = FindObject("Basement_Key_Event");

@@ -3,6 +3,8 @@
 
 #include <initializer_list>
 
+#include "scripts/kit/LevelNames.h"
+
 namespace {
 
 struct CountRow {
@@ -11,13 +13,14 @@ struct CountRow {
 };
 
 const CountRow kTileCounts[] = {
-    {"Library_basement", 23},
-    {"School_Basement_somnel", 5},
-    {"Dungeon_D", 12},
+    {levels::kLibraryBasement, 23},
+    {levels::kSchoolBasementSomnel, 5},
+    {levels::kDungeonD, 12},
 };
 
-const char* const kControlBack[] = {"Dungeon_D", "School_Basement_somnel", "Library_basement"};
-const char* const kFaceRight[] = {"School_Basement_somnel", "Dungeon_D"};
+const char* const kControlBack[] = {levels::kDungeonD, levels::kSchoolBasementSomnel,
+                                    levels::kLibraryBasement};
+const char* const kFaceRight[] = {levels::kSchoolBasementSomnel, levels::kDungeonD};
 
 template <class Rows>
 bool Listed(const Rows& rows, const std::string& level) {

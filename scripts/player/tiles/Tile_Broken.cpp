@@ -8,6 +8,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "scripts/player/tiles/TileManager.h"
+#include "scripts/kit/Cast.h"
 
 void Tile_Broken::Start() {
   tileManager = FindObject("TileManager");
@@ -19,7 +20,7 @@ void Tile_Broken::Start() {
 }
 
 void Tile_Broken::OnCollisionEnter(GameObject* other) {
-  if (!other || other->name.find("Player") == std::string::npos) return;
+  if (!cast::IsHeroOrClone(other)) return;
   if (auto* manager = GetScript<TileManager>(tileManager)) manager->Fall();
 }
 

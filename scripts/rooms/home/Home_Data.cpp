@@ -7,6 +7,7 @@
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/player/PlayerBehaviour.h"
 
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* kSleepwear = "_sleepwear";
 
 void Home_Data::Start() {
   progress = kNothingDone;
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
 }
 
 void Home_Data::OnLevelStart() {
@@ -40,7 +41,7 @@ void Home_Data::Dress(GameObject* hero) {
 }
 
 GameObject* Home_Data::Player() {
-  if (!player) player = FindObject("Player");
+  if (!player) player = FindObject(cast::kHero);
   return player;
 }
 

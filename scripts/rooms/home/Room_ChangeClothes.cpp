@@ -7,6 +7,7 @@
 #include "objects/Component.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/rooms/home/Home_Data.h"
 #include "sound/SoundComponent.h"
@@ -16,7 +17,7 @@ constexpr const char* kPyjamasLeftBehind = "Home_Room_Sleepwear";
 }
 
 void Room_ChangeClothes::Start() {
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   interaction = FindObject("Clothes_Interaction");
   xButton = FindObject("X Button");
   done = false;

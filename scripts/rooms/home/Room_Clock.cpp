@@ -5,11 +5,11 @@
 
 #include "logic/LogicSystem.h"
 #include "objects/GameObject.h"
+#include "scripts/kit/Cast.h"
 #include "sound/SoundComponent.h"
 
 namespace {
 constexpr float kTickInterval = 1.0f;  // seconds
-bool IsHero(const GameObject* other) { return other && other->name == "Player"; }
 }  // namespace
 
 void Room_Clock::Start() {
@@ -26,11 +26,11 @@ void Room_Clock::Update() {
 }
 
 void Room_Clock::OnCollisionEnter(GameObject* other) {
-  if (IsHero(other)) playerNear = true;
+  if (cast::IsHero(other)) playerNear = true;
 }
 
 void Room_Clock::OnCollisionExit(GameObject* other) {
-  if (!IsHero(other)) return;
+  if (!cast::IsHero(other)) return;
   playerNear = false;
   timer = 0.0f;
 }

@@ -9,6 +9,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/rooms/library/Lib_Data_Somnel.h"
@@ -30,7 +31,7 @@ void Basement_Key::RunEvent() {
   // has played in this load and the line stays.
   if (auto* dialogue = GetScript<Dialogue_Manager>(FindObject("Dialogue Manager")))
     dialogue->StartDialogue(0, false);
-  if (GameObject* hero = FindObject("Player")) {
+  if (GameObject* hero = FindObject(cast::kHero)) {
     if (auto* sprite = hero->FindComponent<SpriteRenderer>()) {
       sprite->play = false;
       sprite->RestartAnimation();

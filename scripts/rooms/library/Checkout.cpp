@@ -6,6 +6,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/rooms/library/Placement.h"
@@ -42,7 +43,7 @@ void Checkout::RunEvent() {
   if (auto* dialogue = GetScript<Dialogue_Manager>(FindObject("Dialogue Manager")))
     dialogue->StartDialogue(1, false);
   Placement::MoveTo(FindObject("Detector_Trigger"), -59.0f, -800.0f);
-  if (SpriteRenderer* hero = SpriteOf("Player")) {
+  if (SpriteRenderer* hero = SpriteOf(cast::kHero)) {
     hero->SetTexture("player_pull", true);
     hero->play = true;
     hero->loop = false;
@@ -56,7 +57,7 @@ void Checkout::Update() {
   if (SpriteRenderer* book = SpriteOf("Book")) book->visible = false;
   if (auto* own = owner->FindComponent<SpriteRenderer>(); own && own->GetName() != kIdle)
     own->SetTexture(kIdle, false);
-  if (SpriteRenderer* hero = SpriteOf("Player")) hero->loop = true;
+  if (SpriteRenderer* hero = SpriteOf(cast::kHero)) hero->loop = true;
 }
 
 void Checkout::Uses(NameUses& out) const {

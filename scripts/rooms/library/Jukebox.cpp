@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/NameNumber.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -39,7 +40,7 @@ void Hide(GameObject* object) {
 void Jukebox::Start() {
   firstNote = FindObject("Clue1");
   secondNote = FindObject("Clue2");
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   puzzleManager = FindObject("LevelManager");
   const std::optional<int> digit = NameNumber::IntAt(owner->name, kNumberAt);
   number = digit.value_or(-1);

@@ -8,13 +8,14 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/rooms/library/Lib_Data.h"
 
 namespace {
 
 SpriteRenderer* HeroSprite() {
-  GameObject* hero = FindObject("Player");
+  GameObject* hero = FindObject(cast::kHero);
   return hero ? hero->FindComponent<SpriteRenderer>() : nullptr;
 }
 

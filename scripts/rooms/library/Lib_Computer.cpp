@@ -7,6 +7,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/rooms/library/Lib_Data.h"
 
@@ -19,7 +20,7 @@ void Lib_Computer::RunEvent() {
     used = true;
     return;
   }
-  if (auto* hero = GetScript<PlayerBehaviour>(FindObject("Player"))) hero->SetControllable(true);
+  if (auto* hero = GetScript<PlayerBehaviour>(FindObject(cast::kHero))) hero->SetControllable(true);
 }
 
 void Lib_Computer::Dump(Json::Value& fields) const { fields["used"] = used; }

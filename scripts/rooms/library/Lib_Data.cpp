@@ -7,9 +7,11 @@
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/rooms/school/Clue.h"
+#include "scripts/kit/LevelNames.h"
 
 namespace {
 constexpr const char* kGreenMarker = "Book_Green_Event";
@@ -35,7 +37,7 @@ void Lib_Data::CollectMarkers() {
 
 void Lib_Data::Start() {
   progress = kNothing;
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   clue = FindObject("Clue");
   textManager = FindObject("Text Manager");
   if (auto* hero = GetScript<PlayerBehaviour>(player)) hero->cloneAllowed = false;
@@ -52,8 +54,8 @@ void Lib_Data::OnLevelStart() {
       if (record != this) progress = record->progress;
     }
   }
-  if (before == "PauseMenu") return;
-  if (auto* hero = GetScript<PlayerBehaviour>(Partner(player, "Player"))) hero->cloneAllowed = false;
+  if (before == levels::kPauseMenu) return;
+  if (auto* hero = GetScript<PlayerBehaviour>(Partner(player, cast::kHero))) hero->cloneAllowed = false;
   ShowMarkers();
 }
 

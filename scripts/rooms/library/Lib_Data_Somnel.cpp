@@ -8,11 +8,13 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/EventManager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/rooms/library/Placement.h"
 #include "scripts/rooms/school/Clue.h"
+#include "scripts/kit/LevelNames.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ Clue* Lib_Data_Somnel::ClueScript() { return GetScript<Clue>(Partner(clue, "Clue
 TextManager* Lib_Data_Somnel::Text() { return GetScript<TextManager>(Partner(textManager, "Text Manager")); }
 
 void Lib_Data_Somnel::Start() {
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   clue = FindObject("Clue");
   textManager = FindObject("Text Manager");
   eventManager = FindObject("Event Manager");
@@ -54,7 +56,7 @@ void Lib_Data_Somnel::OnLevelStart() {
       if (before != this) hasKey = before->hasKey;
     }
   }
-  if (auto* hero = GetScript<PlayerBehaviour>(Partner(player, "Player"))) hero->cloneAllowed = true;
+  if (auto* hero = GetScript<PlayerBehaviour>(Partner(player, cast::kHero))) hero->cloneAllowed = true;
   if (!hasKey) return;
   ShowKeyIcon();
   CloseBasementStairs();
@@ -83,7 +85,7 @@ void Lib_Data_Somnel::ShowKeyIcon() {
 }
 
 void Lib_Data_Somnel::CloseBasementStairs() {
-  if (CurrentLevelName() != "Library_1_Somnel") return;
+  if (CurrentLevelName() != levels::kLibrary1Somnel) return;
   Placement::MoveTo(FindObject("Basement_Trigger"), kStairsX, kStairsY);
   Placement::MoveTo(FindObject("Room Exitor Library_basement"), kAway, kAway);
 }

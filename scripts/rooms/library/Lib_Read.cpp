@@ -9,14 +9,16 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/rooms/library/Lib_Data.h"
 #include "scripts/rooms/library/Placement.h"
 #include "scripts/rooms/school/Clue.h"
+#include "scripts/kit/LevelNames.h"
 
 namespace {
 
-constexpr const char* kDream = "Library_2_Somnel_Orig";
+constexpr const char* kDream = levels::kLibrary2SomnelOrig;
 
 SpriteRenderer* SpriteNamed(const char* name) {
   GameObject* object = FindObject(name);
@@ -47,7 +49,7 @@ void Lib_Read::RunEvent() {
   record->progress = Lib_Data::kReading;
   SetShown("Pp_sit", true);
   SetShown("my_book", true);
-  SetShown("Player", false);
+  SetShown(cast::kHero, false);
   GameObject* chair = FindObject("Chair_8");
   if (chair) Placement::MoveTo(chair, kChairX, kChairY);
   timer = 0.0f;

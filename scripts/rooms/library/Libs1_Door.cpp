@@ -7,12 +7,13 @@
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/rooms/library/Lib_Data_Somnel.h"
 #include "scripts/rooms/library/Placement.h"
 
 void Libs1_Door::RunEvent() {
-  if (GameObject* hero = FindObject("Player")) {
+  if (GameObject* hero = FindObject(cast::kHero)) {
     if (auto* sprite = hero->FindComponent<SpriteRenderer>()) {
       sprite->play = false;
       sprite->RestartAnimation();

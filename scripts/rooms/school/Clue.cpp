@@ -10,6 +10,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "sound/SoundComponent.h"
 
 namespace {
@@ -55,7 +56,7 @@ void Clue::PlaceFrameOnIcon() {
 
 void Clue::Start() {
   frame = FindObject(owner->name + "BG");
-  player = FindObject("Player");
+  player = FindObject(cast::kHero);
   moving = false;
   target = {0.0f, 0.0f};
   name = owner->name;

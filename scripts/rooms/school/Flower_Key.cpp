@@ -7,6 +7,7 @@
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -33,7 +34,7 @@ void Flower_Key::RunEvent() {
   if (auto* dialogue = FindPartnerScript<Dialogue_Manager>(dialogueManager_, "Dialogue Manager", once_, kUnit,
                                                            "the key's lines are not shown"))
     dialogue->StartDialogue(kKeyDialogue, false);
-  if (GameObject* hero = FindPartner(player_, "Player", once_, kUnit, "the hero keeps walking")) {
+  if (GameObject* hero = FindPartner(player_, cast::kHero, once_, kUnit, "the hero keeps walking")) {
     if (SpriteRenderer* sprite = hero->FindComponent<SpriteRenderer>()) {
       sprite->play = false;
       sprite->RestartAnimation();

@@ -5,6 +5,7 @@
 
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/kit/Partner.h"
@@ -32,7 +33,7 @@ void Locker_Key::RunEvent() {
     if (text) text->ShowText("306");
     return;
   }
-  if (auto* hero = FindPartnerScript<PlayerBehaviour>(player_, "Player", once_, kUnit, "the hero keeps his controls"))
+  if (auto* hero = FindPartnerScript<PlayerBehaviour>(player_, cast::kHero, once_, kUnit, "the hero keeps his controls"))
     hero->SetControllable(false);
   const glm::vec3& at = owner->GetComponent<Transform>()->position;
   record->SetClueTarget(1, at.x, at.y);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "objects/GameObject.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/kit/Partner.h"
@@ -15,7 +16,7 @@ constexpr const char* kUnit = "VentRoom_Events";
 
 void VentRoom_Events::RunEvent() {
   TextManager* text = FindPartnerScript<TextManager>(textManager_, "Text Manager", once_, kUnit, "no line is shown");
-  PlayerBehaviour* hero = FindPartnerScript<PlayerBehaviour>(player_, "Player", once_, kUnit, "the grille says nothing");
+  PlayerBehaviour* hero = FindPartnerScript<PlayerBehaviour>(player_, cast::kHero, once_, kUnit, "the grille says nothing");
   if (owner->name == "Door_Event") {
     if (text) text->ShowText("Glass Door " + std::to_string(nextDoorLine));
     nextDoorLine = nextDoorLine == 1 ? 2 : 1;
