@@ -1,12 +1,19 @@
 // The in-process harness.
 #include "tests/support/TestRoom.h"
 
+#include <unistd.h>
+
+#include <climits>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 #include "engine/FixedStep.h"
 #include "engine/StateDump.h"
+#include "engine/WindowsSystem.h"
+#include "logic/LogicSystem.h"
 #include "objects/Transform.h"
+#include "physics/Physics.h"
 #include "physics/RigidBody.h"
 #include "tests/support/HomeTree.h"
 
@@ -42,13 +49,37 @@ TestRoom& TestRoom::Start(const std::string& level, int frameMs) {
 
 TestRoom& TestRoom::Start(const RunOptions& options) {
   Stop();
-  game_ = std::make_unique<TestGame>(*tree_, options, tables_);
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof cwd)) throw std::runtime_error("getcwd failed");
+  previousDir_ = cwd;
+  if (chdir(tree_->Root().c_str()) != 0) throw std::runtime_error("chdir failed");
+  // The step accumulators live for the whole program; each test game starts them afresh.
+  LOGIC_ACCUMULATOR = 0.0f;
+  PHYSICS_ACCUMULATOR = 0.0f;
+  started_ = true;
+  try {
+    Game::StartUp(options, tables_);
+  } catch (...) {
+    Stop();  // a start that failed half-way (an unknown start level) leaves nothing behind
+    throw;
+  }
   return *this;
 }
 
-void TestRoom::Stop() { game_.reset(); }
+void TestRoom::Stop() {
+  if (!started_) return;
+  started_ = false;
+  Game::ShutDown();
+  if (chdir(previousDir_.c_str()) != 0) {
+    // Nothing sensible to do here; the next test starts in a fresh process.
+  }
+}
 
-bool TestRoom::Frames(int n) { return game_->RunFrames(n); }
+bool TestRoom::Frames(int n) {
+  for (int i = 0; i < n; ++i)
+    if (!ENGINE->running || !ENGINE->LoopPass()) return false;
+  return true;
+}
 
 bool TestRoom::Steps(int n) {
   for (int i = 0; i < n; ++i)
@@ -56,9 +87,17 @@ bool TestRoom::Steps(int n) {
   return true;
 }
 
-void TestRoom::Down(uint16_t key) { game_->Key(key, true); }
+void TestRoom::Down(uint16_t key) { Key(key, true); }
 
-void TestRoom::Up(uint16_t key) { game_->Key(key, false); }
+void TestRoom::Up(uint16_t key) { Key(key, false); }
+
+void TestRoom::Key(uint16_t key, bool down) {
+  WindowMessage m;
+  m.type = WindowMessageType::RawKey;
+  m.key = key;
+  m.down = down;
+  Post(m);
+}
 
 void TestRoom::Tap(uint16_t key, int held, int after) {
   Down(key);
@@ -67,7 +106,7 @@ void TestRoom::Tap(uint16_t key, int held, int after) {
   Frames(after);
 }
 
-void TestRoom::Post(const WindowMessage& message) { game_->Post(message); }
+void TestRoom::Post(const WindowMessage& message) { WINDOW->platform->Post(message); }
 
 void TestRoom::Place(const std::string& name, float x, float y) { Place(FindObject(name), x, y); }
 

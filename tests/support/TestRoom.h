@@ -20,7 +20,6 @@
 #include "platform/WindowMessage.h"
 #include "scripts/GameTables.h"
 #include "tests/support/FixtureTree.h"
-#include "tests/support/TestGame.h"
 
 class MonoBehaviour;
 
@@ -46,12 +45,13 @@ class TestRoom {
   void AddScript(const std::string& name, std::function<MonoBehaviour*()> make);
 
   // Starts the game in process at level, headless, the clock advancing frameMs per
-  // reading; or with the given options. A running game is shut down first.
+  // reading; or with the given options. A running game is shut down first. The game runs
+  // in the tree's directory until it stops.
   TestRoom& Start(const std::string& level, int frameMs = 16);
   TestRoom& Start(const RunOptions& options);
   // Shuts the game down (also on destruction).
   void Stop();
-  bool Started() const { return game_ != nullptr; }
+  bool Started() const { return started_; }
 
   // n main-loop passes on the clock; false once the loop has ended.
   bool Frames(int n = 1);
@@ -83,7 +83,10 @@ class TestRoom {
   Json::Value Dump() const;
 
  private:
+  void Key(uint16_t key, bool down);
+
   std::unique_ptr<FixtureTree> tree_;
   GameTables tables_;
-  std::unique_ptr<TestGame> game_;
+  bool started_ = false;
+  std::string previousDir_;  // the working directory before Start changed into the tree
 };
