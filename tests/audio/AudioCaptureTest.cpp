@@ -24,6 +24,7 @@ namespace {
 void PlayScript(const std::string& dataDir) {
   Engine engine;
   SoundSystem sound(dataDir, "");
+  engine.systems.push_back(&sound);  // not owned: the engine is never shut down here
   sound.Initialize();
   ASSERT_EQ(sound.coreSystem->Describe().rfind("\"Wave File Writer\"", 0), 0u)
       << sound.coreSystem->Describe();
@@ -31,7 +32,7 @@ void PlayScript(const std::string& dataDir) {
   const auto start = std::chrono::steady_clock::now();
   auto at = [&](double seconds) {
     while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
-      sound.Update(0.005f);
+      engine.Frame(0.005f);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   };

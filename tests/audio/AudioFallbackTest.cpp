@@ -31,6 +31,7 @@ class AudioFallback : public ::testing::Test {
     std::ostringstream log;
     {
       SoundSystem sound(tree_.Path("data/"), silentReason);
+      engine.systems.push_back(&sound);  // not owned: the engine is never shut down here
       testing::internal::CaptureStdout();
       sound.Initialize();
       log << testing::internal::GetCapturedStdout();
@@ -38,7 +39,7 @@ class AudioFallback : public ::testing::Test {
       jingle.PlaySound("Jingle.wav");
       sound.PlayMusic("Music.wav");
       for (int frame = 1; frame <= 200; ++frame) {
-        sound.Update(0.016f);
+        engine.Frame(0.016f);
         if (frame == 5) jingle.ShiftFrequency(4000.0f);
         if (frame == 40) jingle.PlaySound("Jingle.wav");
         if (frame == 41) jingle.Pause();
