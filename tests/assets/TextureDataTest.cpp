@@ -4,6 +4,8 @@
 #include <SOIL/SOIL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AssetData.h"
 
 using namespace assettest;
@@ -238,4 +240,28 @@ TEST(TextureData, VentRoomPiecesAreOpaqueAndTheWhiteOutEndsWhite) {
     }
     for (const char* once : {"classroom_door_open", "glass_door_open"}) EXPECT_FALSE(m.animations[once]["loop"].asBool()) << once;
     EXPECT_TRUE(m.animations["fountain"]["loop"].asBool());
+}
+
+// The dark classroom's overlay is dense but lets the room show through, lighter at its
+// windows; the memory's flash is an opaque warm white.
+TEST(TextureData, TheDarkClassroomIsDenseButNotOpaqueAndTheFlashbackIsWarmWhite) {
+    Manifest m;
+    int cw = 0, ch = 0;
+    std::vector<Rgba8> dark = CellTexels(m.textures["lightoff"], 0, cw, ch);
+    ASSERT_FALSE(dark.empty());
+    int minAlpha = 255, maxAlpha = 0;
+    for (const Rgba8& p : dark) {
+        minAlpha = std::min(minAlpha, int(p.a));
+        maxAlpha = std::max(maxAlpha, int(p.a));
+    }
+    EXPECT_LT(maxAlpha, 255) << "the darkness hides the room completely somewhere";
+    EXPECT_GT(maxAlpha, 200) << "the darkness is too thin";
+    EXPECT_LT(minAlpha, maxAlpha - 40) << "no lighter patch at the windows";
+    std::vector<Rgba8> flash = CellTexels(m.textures["Flashback"], 0, cw, ch);
+    ASSERT_FALSE(flash.empty());
+    for (const Rgba8& p : flash) {
+        ASSERT_EQ(p.a, 255);
+        EXPECT_GE(p.r, p.b) << "the flash is not warm";
+        EXPECT_GT(p.r + p.g + p.b, 3 * 220) << "the flash is not near white";
+    }
 }
