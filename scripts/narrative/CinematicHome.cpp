@@ -6,6 +6,7 @@
 // their level request.
 #include <algorithm>
 
+#include "engine/FixedStep.h"
 #include "graphics/SpriteRenderer.h"
 #include "graphics/TextRenderer.h"
 #include "logic/Behaviour.h"
@@ -18,8 +19,6 @@
 #include "sound/SoundComponent.h"
 
 namespace {
-
-constexpr float kStep = 1.0f / 60.0f;
 
 // "Home_Room_End"
 constexpr float kCaptionHold = 3.5f;          // seconds before "weeks" fades
@@ -63,7 +62,7 @@ bool CinematicEvent::HoldBarsWeeks() {
     Advance();
     return false;
   }
-  timer += kStep;
+  timer += kFixedStep;
   if (timer <= kCaptionHold) return true;
   TextRenderer* words = weeks->FindComponent<TextRenderer>();
   card->color.a -= kCaptionFade;
@@ -85,7 +84,7 @@ void CinematicEvent::SceneHomeRoomEnd() {
     case 1:
       // The timer stands while the line is read, so he turns and walks a moment after.
       if (!lineShown) {
-        timer += kStep;
+        timer += kFixedStep;
         if (timer < kFirstLineAt) return;
         ShowText("scene 0");
         lineShown = true;
@@ -93,7 +92,7 @@ void CinematicEvent::SceneHomeRoomEnd() {
       }
       if (TextShowing()) return;
       if (SpriteRenderer* papers = SpriteOf(Prop("Papers", "no leaflets to put away"))) papers->visible = false;
-      timer += kStep;
+      timer += kFixedStep;
       if (timer > kTurnAt && timer <= kWalkAt && hero) {
         SpriteRenderer* sprite = hero->owner->GetComponent<SpriteRenderer>();
         if (sprite->GetName() != "player_side_sleepwear") sprite->SetTexture("player_side_sleepwear", true);
@@ -101,7 +100,7 @@ void CinematicEvent::SceneHomeRoomEnd() {
       if (timer > kWalkAt) HeroWalk(PlayerBehaviour::kWalkRight);  // to Node_A
       return;
     case 2:
-      timer += kStep;
+      timer += kFixedStep;
       if (timer <= kWindowUntil) {
         if (hero) {
           SpriteRenderer* sprite = hero->owner->GetComponent<SpriteRenderer>();
@@ -157,7 +156,7 @@ void CinematicEvent::SceneHomeLivingEnd() {
       GameObject* manager = Prop("SoundManager", "the channels skip in silence");
       SoundComponent* tv = manager ? manager->FindComponent<SoundComponent>() : nullptr;
       if (tv && !tv->IsPlaying()) tv->PlaySound("TV_SkippingChannels.wav");
-      timer += kStep;
+      timer += kFixedStep;
       if (timer <= kChannelsFor) return;
       if (tv) tv->Stop();
       if (GameObject* hero = Actor(0))
@@ -201,7 +200,7 @@ void CinematicEvent::SceneHomeLivingSomnelEnd() {
       return;
     case 1:
       if (TextShowing()) return;
-      timer += kStep;
+      timer += kFixedStep;
       if (timer <= kGoodbyeHold) return;
       timer = 0.0f;
       Advance();
