@@ -291,7 +291,10 @@ TEST_F(HospitalRoom, TheWordsFitTheirBoxesAndSitOneUnderAnother) {
   Start();
   TextRenderer* caption = TextOf("Hospital_Caption");
   ASSERT_EQ(caption->lines.size(), 3u) << "three written lines, none wrapped";
-  for (const TextLine& l : caption->lines) EXPECT_GE(l.x, -808.0f / 2.0f + 24.0f) << l.text;
+  for (const TextLine& l : caption->lines) {
+    EXPECT_LT(l.x, -100.0f) << "laid out in the real face: " << l.text;
+    EXPECT_GE(l.x, -808.0f / 2.0f + 24.0f) << l.text;
+  }
   EXPECT_LE(3.0f * caption->lineHeight * static_cast<float>(caption->size), 168.0f);
 
   const std::string first = HospitalEnding::kFirstText;
