@@ -17,6 +17,7 @@
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
 #include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -29,19 +30,19 @@ constexpr float kStep = 1.0f / 60.0f;
 const CinematicEvent::Row* CinematicEvent::RowFor(const std::string& levelName) {
   // A chapter adds its scene as one row: cast, trigger part, bar rule and beats.
   static const Row kRows[] = {
-      {"ClassRoom",
+      {LevelRule::Exact(levels::kClassRoom),
        {cast::kHero, "Teacher", "Wall_extra", "Front Door", "LevelTransitor", "Dialogue Trigger_0"},
        &CinematicEvent::ClassRoomExtras, &CinematicEvent::TriggerClassRoom, true, nullptr,
        &CinematicEvent::ClassRoomAtRest, &CinematicEvent::SceneClassRoom},
-      {"Home_Room_End", {cast::kHero}, nullptr, nullptr, false, &CinematicEvent::HoldBarsWeeks, nullptr,
-       &CinematicEvent::SceneHomeRoomEnd},
-      {"Home_Living_End", {cast::kHero}, nullptr, nullptr, false, nullptr, nullptr,
-       &CinematicEvent::SceneHomeLivingEnd},
-      {"Home_Living_Somnel_End", {cast::kHero}, nullptr, nullptr, false, &CinematicEvent::HoldBarsEyes, nullptr,
-       &CinematicEvent::SceneHomeLivingSomnelEnd},
+      {LevelRule::Exact(levels::kHomeRoomEnd), {cast::kHero}, nullptr, nullptr, false,
+       &CinematicEvent::HoldBarsWeeks, nullptr, &CinematicEvent::SceneHomeRoomEnd},
+      {LevelRule::Exact(levels::kHomeLivingEnd), {cast::kHero}, nullptr, nullptr, false, nullptr,
+       nullptr, &CinematicEvent::SceneHomeLivingEnd},
+      {LevelRule::Exact(levels::kHomeLivingSomnelEnd), {cast::kHero}, nullptr, nullptr, false,
+       &CinematicEvent::HoldBarsEyes, nullptr, &CinematicEvent::SceneHomeLivingSomnelEnd},
   };
   for (const Row& row : kRows)
-    if (levelName == row.level) return &row;
+    if (row.rule.Matches(levelName)) return &row;
   return nullptr;
 }
 

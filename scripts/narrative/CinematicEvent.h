@@ -11,6 +11,7 @@
 
 #include "engine/Diagnostic.h"
 #include "logic/MonoBehaviour.h"
+#include "scripts/kit/LevelRule.h"
 
 class Camera;
 class GameObject;
@@ -34,7 +35,7 @@ class CinematicEvent : public Script<CinematicEvent> {
 
   // A level's part of the scenes.
   struct Row {
-    const char* level;                    // exact level name
+    LevelRule rule;                       // the levels the scene plays in
     std::vector<const char*> cast;        // actors, in index order
     std::vector<std::string> (*extras)();  // names of the extras; may be null
     void (CinematicEvent::*onTrigger)();  // the level's part of the trigger; may be null

@@ -16,6 +16,7 @@
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
 #include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -47,29 +48,31 @@ void StartAndShow(GameObject* object) {
 }  // namespace
 
 const Cutscene::Branch* Cutscene::BranchFor(const std::string& levelName) {
-  // Levels are compared by exact name. A level's comic adds its step function, its last
-  // step and where its sounds play; a row without steps ("Dungeon_Final" today) has a
-  // comic that ends at once.
+  // The first row whose rule the level matches. A level's comic adds its step function,
+  // its last step and where its sounds play; a row without steps ("Dungeon_Final" today)
+  // has a comic that ends at once.
+  using R = LevelRule;
+  namespace L = levels;
   static const Branch kBranches[] = {
-      {"ClassRoom", &Cutscene::SetUpClassRoom, &Cutscene::StepClassRoom, 1, true, nullptr,
-       "ClassRoom_somnel", nullptr, 0, nullptr},
-      {"ClassRoom_somnel", &Cutscene::SetUpWakeWhereHeSlept, &Cutscene::StepWakeUp, 0, true,
-       nullptr, nullptr, nullptr, 0, nullptr},
-      {"Library_2_Somnel_Orig", &Cutscene::SetUpWakeWhereHeSlept, &Cutscene::StepWakeUp, 0, true,
-       nullptr, nullptr, nullptr, 0, nullptr},
-      {"School_Floor_2", &Cutscene::SetUpSchoolFloor2, &Cutscene::StepComic, -1, false,
+      {R::Exact(L::kClassRoom), &Cutscene::SetUpClassRoom, &Cutscene::StepClassRoom, 1, true,
+       nullptr, L::kClassRoomSomnel, nullptr, 0, nullptr},
+      {R::Exact(L::kClassRoomSomnel), &Cutscene::SetUpWakeWhereHeSlept, &Cutscene::StepWakeUp, 0,
+       true, nullptr, nullptr, nullptr, 0, nullptr},
+      {R::Exact(L::kLibrary2SomnelOrig), &Cutscene::SetUpWakeWhereHeSlept, &Cutscene::StepWakeUp,
+       0, true, nullptr, nullptr, nullptr, 0, nullptr},
+      {R::Exact(L::kSchoolFloor2), &Cutscene::SetUpSchoolFloor2, &Cutscene::StepComic, -1, false,
        "CutScene.wav", nullptr, &Cutscene::ComicSchoolFloor2, 9, nullptr},
-      {"Home_Room", &Cutscene::SetUpHomeRoom, &Cutscene::StepHomeRoom, 0, true, nullptr,
-       nullptr, nullptr, 0, nullptr},
-      {"Courtyard", &Cutscene::SetUpCourtyard, &Cutscene::StepFlashThenRequest, 1, true,
-       nullptr, "Hospital", nullptr, 0, nullptr},
-      {"Library_Roof", &Cutscene::SetUpLibraryRoof, &Cutscene::StepComic, -1, false, nullptr,
-       nullptr, &Cutscene::ComicLibraryRoof, 8, "SoundManager"},
-      {"Dungeon_Final", &Cutscene::SetUpDungeonFinal, nullptr, -1, true, nullptr, nullptr,
-       nullptr, 0, "SoundManager"},
+      {R::Exact(L::kHomeRoom), &Cutscene::SetUpHomeRoom, &Cutscene::StepHomeRoom, 0, true,
+       nullptr, nullptr, nullptr, 0, nullptr},
+      {R::Exact(L::kCourtyard), &Cutscene::SetUpCourtyard, &Cutscene::StepFlashThenRequest, 1,
+       true, nullptr, L::kHospital, nullptr, 0, nullptr},
+      {R::Exact(L::kLibraryRoof), &Cutscene::SetUpLibraryRoof, &Cutscene::StepComic, -1, false,
+       nullptr, nullptr, &Cutscene::ComicLibraryRoof, 8, "SoundManager"},
+      {R::Exact(L::kDungeonFinal), &Cutscene::SetUpDungeonFinal, nullptr, -1, true, nullptr,
+       nullptr, nullptr, 0, "SoundManager"},
   };
   for (const Branch& branch : kBranches)
-    if (levelName == branch.level) return &branch;
+    if (branch.rule.Matches(levelName)) return &branch;
   return nullptr;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/Diagnostic.h"
 #include "logic/MonoBehaviour.h"
+#include "scripts/kit/LevelRule.h"
 
 class GameObject;
 class SoundComponent;
@@ -30,7 +31,7 @@ class Cutscene : public Script<Cutscene> {
 
   // The level's part of the cutscene; null for a level without one.
   struct Branch {
-    const char* level;
+    LevelRule rule;               // the levels the branch is for
     void (Cutscene::*setUp)();  // Start's part for the level; may be null
     void (Cutscene::*step)();   // Update's part for the level; may be null
     int dialogue;               // started with the hold when triggered; -1: none

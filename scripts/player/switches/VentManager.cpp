@@ -12,8 +12,10 @@
 #include "objects/Transform.h"
 #include "physics/RigidBody.h"
 #include "scripts/kit/Cast.h"
-#include "scripts/player/PlayerBehaviour.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/kit/Partner.h"
+#include "scripts/player/PlayerBehaviour.h"
 #include "sound/SoundComponent.h"
 
 namespace {
@@ -21,7 +23,9 @@ namespace {
 constexpr const char* kUnit = "VentManager";
 // In the basement of the last dream the grille stays open once opened, and its switch
 // keeps the pressed picture of a one-time button.
-constexpr const char* kBasement = "School_Basement_somnel";
+const LevelRule kBasement = LevelRule::Exact(levels::kSchoolBasementSomnel);
+// The vent room's middle wall hides when the hero is behind it.
+const LevelRule kMiddleWallRoom = LevelRule::Exact(levels::kVentRoom);
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
@@ -43,7 +47,7 @@ void VentManager::Start() { initialised = false; }
 
 void VentManager::OnLevelStart() { holders = 0; }
 
-bool VentManager::IsBasement() const { return CurrentLevelName() == kBasement; }
+bool VentManager::IsBasement() const { return kBasement.Matches(CurrentLevelName()); }
 
 PlayerBehaviour* VentManager::Hero() {
   return FindPartnerScript<PlayerBehaviour>(player_, cast::kHero, once_, kUnit, "the depth rule does nothing");
@@ -130,7 +134,7 @@ void VentManager::SetBehind(bool behindWall, bool watchingCharacters) {
   }
   if (GameObject* pipe = FindPartner(pipe_, "VentPipe", once_, kUnit, "the pipe is not shown"))
     if (SpriteRenderer* sprite = pipe->FindComponent<SpriteRenderer>()) sprite->visible = behind;
-  if (CurrentLevelName() == "VentRoom")
+  if (kMiddleWallRoom.Matches(CurrentLevelName()))
     if (GameObject* wall = FindObject("MiddleWall"))
       if (SpriteRenderer* sprite = wall->FindComponent<SpriteRenderer>()) sprite->visible = !behind;
   initialised = false;
