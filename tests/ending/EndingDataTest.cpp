@@ -119,6 +119,9 @@ TEST(EndingData, TheClosingScreenHasExactlyFourLinesAndTheyFitTheirBoxes) {
   box.AddComponent(text);
   text->Serialize(Json::Value(), entry);
   ASSERT_EQ(text->font, "typewriter");
+  text->text = std::string(40, 'w') + " " + std::string(40, 'w');
+  text->Rebuild();
+  ASSERT_EQ(text->lines.size(), 2u) << "the box lays out in the real face";
   for (const char* line : Ending::kLines) {
     SCOPED_TRACE(line);
     const std::string said = line;
