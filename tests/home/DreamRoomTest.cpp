@@ -1,7 +1,6 @@
 // The dream living room shows what Corwin says of it: a clock without hands that ticks
 // anyway, a television with nothing but static, the lamp lit with a cold light, and wall
 // where the door to his room was. Checked in the level files and the generated pictures.
-#include <SOIL/SOIL.h>
 #include <gtest/gtest.h>
 #include <json/value.h>
 
@@ -11,59 +10,28 @@
 #include <string>
 #include <vector>
 
-#include "objects/JsonRead.h"
+#include "tests/home/HomeFiles.h"
 
 namespace {
 
-Json::Value ReadData(const std::string& relative) {
-  Json::Value value;
-  std::string error;
-  EXPECT_EQ(JsonRead::ParseFile(std::string(OSTRELS_SOURCE_DIR) + "/data/" + relative, value, error),
-            JsonRead::FileResult::Ok)
-      << relative << ": " << error;
-  return value;
-}
-
-const Json::Value& Named(const Json::Value& list, const std::string& name) {
-  static const Json::Value kNone;
-  for (const Json::Value& entry : list)
-    if (entry["name"].asString() == name || entry["Name"].asString() == name) return entry;
-  return kNone;
-}
+using home::Cell;
+using home::LoadTextureCell;
+using home::Named;
+using home::ReadData;
 
 std::string SpriteOf(const Json::Value& level, const std::string& object) {
   return Named(level["GameObjects"], object)["SpriteRenderer"]["name"].asString();
 }
 
-// A still picture's pixels.
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgba;
-  // The mean colour over [x0, x1) x [y0, y1).
-  std::array<float, 3> Mean(int x0, int y0, int x1, int y1) const {
-    std::array<float, 3> sum{0, 0, 0};
-    int n = 0;
-    for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
-      for (int x = std::max(0, x0); x < std::min(w, x1); ++x, ++n)
-        for (int c = 0; c < 3; ++c) sum[c] += rgba[(size_t(y) * w + x) * 4 + c];
-    for (float& s : sum) s /= float(std::max(1, n));
-    return sum;
-  }
-};
-
-Picture Load(const Json::Value& manifest, const std::string& texture) {
-  Picture p;
-  const Json::Value& t = Named(manifest["textures"], texture);
-  EXPECT_FALSE(t.isNull()) << texture;
-  const std::string path = std::string(OSTRELS_SOURCE_DIR) + "/data/textures/" + t["path"].asString();
-  int channels = 0;
-  unsigned char* px = SOIL_load_image(path.c_str(), &p.w, &p.h, &channels, SOIL_LOAD_RGBA);
-  EXPECT_NE(px, nullptr) << path;
-  if (px) {
-    p.rgba.assign(px, px + size_t(p.w) * p.h * 4);
-    SOIL_free_image_data(px);
-  }
-  return p;
+// The mean colour of a picture over [x0, x1) x [y0, y1).
+std::array<float, 3> Mean(const Cell& p, int x0, int y0, int x1, int y1) {
+  std::array<float, 3> sum{0, 0, 0};
+  int n = 0;
+  for (int y = std::max(0, y0); y < std::min(p.h, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(p.w, x1); ++x, ++n)
+      for (int c = 0; c < 3; ++c) sum[c] += p.At(x, y)[c];
+  for (float& v : sum) v /= float(std::max(1, n));
+  return sum;
 }
 
 float Apart(const std::array<float, 3>& a, const std::array<float, 3>& b) {
@@ -117,11 +85,11 @@ TEST(DreamRoom, WallStandsWhereTheDoorToHisRoomWas) {
   const float bottom = top + exit["Transform"]["scale"]["y"].asFloat();
   // Rooms are 1920 x 1080 units stretched over their pictures; the side wall is 28 units.
   auto measure = [&](const std::string& texture) {
-    const Picture p = Load(manifest, texture);
+    const Cell p = LoadTextureCell(manifest, texture);
     const float k = float(p.h) / 1080.0f;
     const int x1 = int(28 * k), y0 = int((top + 540) * k), y1 = int((bottom + 540) * k), band = int(40 * k);
-    const auto door = p.Mean(0, y0, x1, y1);
-    return std::max(Apart(door, p.Mean(0, y0 - band, x1, y0 - 4)), Apart(door, p.Mean(0, y1 + 4, x1, y1 + band)));
+    const auto door = Mean(p, 0, y0, x1, y1);
+    return std::max(Apart(door, Mean(p, 0, y0 - band, x1, y0 - 4)), Apart(door, Mean(p, 0, y1 + 4, x1, y1 + band)));
   };
   EXPECT_GT(measure(SpriteOf(kMorning, "BG")), 30.0f) << "the waking room's doorway is seen";
   EXPECT_LT(measure(SpriteOf(kDream, "BG")), 12.0f) << "the dream's wall runs on";

@@ -17,6 +17,7 @@
 #include "objects/JsonRead.h"
 #include "objects/Transform.h"
 #include "scripts/narrative/LineTables.h"
+#include "tests/home/HomeFiles.h"
 
 namespace {
 
@@ -24,14 +25,7 @@ const std::vector<std::string> kHomeLevels = {"Home_Room",     "Home_Living",   
                                               "Home_Living_Somnel", "Home_Room_End", "Home_Living_End",
                                               "Home_Living_Somnel_End"};
 
-Json::Value ReadData(const std::string& relative) {
-  Json::Value value;
-  std::string error;
-  EXPECT_EQ(JsonRead::ParseFile(std::string(OSTRELS_SOURCE_DIR) + "/data/" + relative, value, error),
-            JsonRead::FileResult::Ok)
-      << relative << ": " << error;
-  return value;
-}
+using home::ReadData;
 
 const Json::Value& Entry(const Json::Value& level, const std::string& name) {
   static const Json::Value kNone;

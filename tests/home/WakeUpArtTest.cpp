@@ -1,7 +1,6 @@
 // The getting-up picture hands over to the walking hero: in its last cell Corwin must stand
 // where the hero's standing picture appears, at the same size, or he jumps as the scene ends.
 // Both are measured in the generated images and placed as Home_Room places them.
-#include <SOIL/SOIL.h>
 #include <gtest/gtest.h>
 #include <json/value.h>
 
@@ -11,59 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "objects/JsonRead.h"
+#include "tests/home/HomeFiles.h"
 
 namespace {
 
-Json::Value ReadData(const std::string& relative) {
-  Json::Value value;
-  std::string error;
-  EXPECT_EQ(JsonRead::ParseFile(std::string(OSTRELS_SOURCE_DIR) + "/data/" + relative, value, error),
-            JsonRead::FileResult::Ok)
-      << relative << ": " << error;
-  return value;
-}
-
-const Json::Value& Named(const Json::Value& list, const std::string& name) {
-  static const Json::Value kNone;
-  for (const Json::Value& entry : list)
-    if (entry["name"].asString() == name || entry["Name"].asString() == name) return entry;
-  return kNone;
-}
+using home::Cell;
+using home::LoadTextureCell;
+using home::Named;
+using home::ReadData;
 
 // An edge-aligned box; in file coordinates (y grows downward) once placed.
 struct Bounds {
   float left = 0, top = 0, right = 0, bottom = 0;
 };
-
-// One sheet cell's pixels (RGBA).
-struct Cell {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgba;
-  const unsigned char* At(int x, int y) const { return &rgba[(size_t(y) * w + x) * 4]; }
-  bool Solid(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && At(x, y)[3] >= 128; }
-};
-
-// Cell `index` of a texture that is cols x rows cells.
-Cell LoadTextureCell(const Json::Value& texture, int index) {
-  Cell cell;
-  int w = 0, h = 0, channels = 0;
-  const std::string path = std::string(OSTRELS_SOURCE_DIR) + "/data/textures/" + texture["path"].asString();
-  unsigned char* px = SOIL_load_image(path.c_str(), &w, &h, &channels, SOIL_LOAD_RGBA);
-  EXPECT_NE(px, nullptr) << path;
-  if (!px) return cell;
-  const int cols = std::max(1, texture["cellsX"].asInt()), rows = std::max(1, texture["cellsY"].asInt());
-  cell.w = w / cols;
-  cell.h = h / rows;
-  const int ox = (index % cols) * cell.w, oy = (index / cols) * cell.h;
-  cell.rgba.resize(size_t(cell.w) * cell.h * 4);
-  for (int y = 0; y < cell.h; ++y)
-    for (int x = 0; x < cell.w; ++x)
-      for (int c = 0; c < 4; ++c)
-        cell.rgba[(size_t(y) * cell.w + x) * 4 + c] = px[(size_t(oy + y) * w + ox + x) * 4 + c];
-  SOIL_free_image_data(px);
-  return cell;
-}
 
 Cell LoadAnimationCell(const Json::Value& manifest, const std::string& animation, int index) {
   const Json::Value& anim = Named(manifest["animations"], animation);
