@@ -36,8 +36,8 @@ const LineRow kClassRoomSomnel[] = {
 
 // Locker labels show just their own number.
 const LineRow kSchoolFloor2[] = {
-    {"Left Door", "Another classroom. Locked."},
-    {"Right Door", "The door back to my classroom."},
+    {"Left Door", "My classroom. The door won't open again\nfrom this side."},
+    {"Right Door", "Another classroom. Locked."},
     {"Class_Cupboard", "A cupboard full of old textbooks.\nNobody has opened it in years."},
     {"Flower", "A potted plant. Someone still waters it."},
     {"301", "301"},
@@ -106,7 +106,7 @@ const LineRow kSchoolFloor1[] = {
 
 const LineRow kCourtyard[] = {
     {"Fountain", "The fountain runs backwards.\nThe water climbs up into the spout."},
-    {"A 0", "The courtyard. It's so bright out here."},
+    {"A 0", "The courtyard. Stars are drifting down like snow."},
     {"B 0", "What is that light?"},
     {"B 1", "Everything is turning white..."},
     {"B 2", "Someone is calling my name."},
