@@ -15,23 +15,6 @@ namespace {
 // missing from the level list. A chapter that adds one takes it off here, so that the
 // name is checked from then on.
 const std::set<std::string> kNotYetBuilt = {
-    "ClassRoom",
-    "ClassRoom_somnel",
-    "School_Floor_2",
-    "VentRoom",
-    "School_Floor_1",
-    "Courtyard",
-    "Library_1",
-    "Library_2",
-    "Library_3",
-    "Library_1_Somnel",
-    "Library_2_Somnel",
-    "Library_2_Somnel_Orig",
-    "Library_3_Somnel",
-    "Library_basement",
-    "Library_Roof",
-    "Library_1_After",
-    "Library_2_After",
     "Courtyard_After",
     "School_Floor_1_After",
     "School_Floor_2_After",
