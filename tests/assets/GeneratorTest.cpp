@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/Files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,13 +32,6 @@ fs::path FreshDir(const std::string& name) {
     return dir;
 }
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 int Shell(const std::string& command) {
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -54,7 +49,7 @@ TEST(Generator, TheSameSourcesGiveTheSameBytes) {
         if (!e.is_regular_file()) continue;
         fs::path rel = fs::relative(e.path(), out);
         ASSERT_TRUE(fs::exists("data" / rel)) << rel;
-        EXPECT_EQ(ReadAll(e.path()), ReadAll("data" / rel)) << rel << " differs from the build's copy";
+        EXPECT_EQ(ReadFile(e.path().string()), ReadFile((fs::path("data") / rel).string())) << rel << " differs from the build's copy";
         ++files;
     }
     EXPECT_GT(files, 200);
@@ -93,7 +88,7 @@ TEST(Generator, BadSourcesNameTheirFileAndLine) {
                        (root / "assets" / c.folder / "bad.txt").string() + " " + (root / "f.json").string() + " 2> " +
                        err.string());
         EXPECT_EQ(code, 1) << c.text;
-        EXPECT_NE(ReadAll(err).find(c.message), std::string::npos) << "wanted: " << c.message << "\ngot: " << ReadAll(err);
+        EXPECT_NE(ReadFile(err.string()).find(c.message), std::string::npos) << "wanted: " << c.message << "\ngot: " << ReadFile(err.string());
         fs::remove_all(root);
     }
 }

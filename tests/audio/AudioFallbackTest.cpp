@@ -10,6 +10,7 @@
 #include "sound/SoundComponent.h"
 #include "sound/SoundSystem.h"
 #include "tests/audio/AudioChild.h"
+#include "tests/support/Files.h"
 #include "tests/support/FixtureTree.h"
 
 namespace {
@@ -55,10 +56,7 @@ class AudioFallback : public ::testing::Test {
     env.emplace_back("ALSOFT_LOGLEVEL", "0");  // OpenAL's own complaint about the device
     const std::string out = tree_.Path("timeline.txt");
     EXPECT_EQ(RunInAudioChild(env, [&] { std::ofstream(out) << Timeline(""); }), 0);
-    std::ifstream in(out);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadFile(out);
   }
   static std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
   FixtureTree tree_;

@@ -16,6 +16,7 @@
 #include "graphics/NullDevice.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "tests/support/Files.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/LevelEntry.h"
 
@@ -95,11 +96,3 @@ inline std::vector<std::string> Owners(const std::vector<DrawableObject*>& list)
   return names;
 }
 
-inline Json::Value ParseJson(const std::string& text) {
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  Json::Value value;
-  std::string error;
-  EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &error)) << error;
-  return value;
-}

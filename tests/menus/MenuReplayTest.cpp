@@ -2,11 +2,10 @@
 // screen and back, the scheme choosing the dream screens, and the quit confirmation.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/Files.h"
 #include "tests/support/MenuTree.h"
 
 namespace {
@@ -131,13 +130,7 @@ TEST_F(MenuReplay, QuitThenNoOrEscapeClosesTheConfirmation) {
 
 TEST_F(MenuReplay, AMissingMenuObjectIsReportedNotACrash) {
   // The title scene without its flash: a data mistake that names the level and the object.
-  std::string menu;
-  {
-    std::ifstream in(tree_.Path("data/Levels/Menu.json"));
-    std::stringstream ss;
-    ss << in.rdbuf();
-    menu = ss.str();
-  }
+  std::string menu = ReadFile(tree_.Path("data/Levels/Menu.json"));
   const size_t at = menu.find("\"Name\": \"Flash\"");
   ASSERT_NE(at, std::string::npos);
   menu.replace(at, 15, "\"Name\": \"Flush\"");

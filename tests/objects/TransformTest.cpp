@@ -5,17 +5,9 @@
 #include <sstream>
 
 #include "objects/Transform.h"
+#include "tests/support/Files.h"
 
 namespace {
-
-Json::Value Parse(const std::string& text) {
-  Json::Value v;
-  std::istringstream in(text);
-  Json::CharReaderBuilder builder;
-  std::string errors;
-  EXPECT_TRUE(Json::parseFromStream(builder, in, &v, &errors)) << errors << text;
-  return v;
-}
 
 struct TransformCase {
   const char* name;
@@ -36,7 +28,7 @@ class TransformRead : public ::testing::TestWithParam<TransformCase> {};
 TEST_P(TransformRead, FollowsTheBlockRules) {
   const TransformCase& c = GetParam();
   Transform t;
-  t.Serialize(Parse(c.archetype), Parse(c.instance));
+  t.Serialize(ParseJson(c.archetype), ParseJson(c.instance));
   EXPECT_EQ(t.position, c.position);
   EXPECT_EQ(t.scale, c.scale);
   EXPECT_EQ(t.rotation, c.rotation);
@@ -81,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TransformRead, OneValueFormDoesNotFlipY) {
   Transform flipped, plain;
-  const Json::Value v = Parse(R"({"Transform": {"position": {"x": 0, "y": 50, "z": 0}}})");
+  const Json::Value v = ParseJson(R"({"Transform": {"position": {"x": 0, "y": 50, "z": 0}}})");
   flipped.Serialize(Json::Value(), v);
   plain.Serialize(v);
   EXPECT_EQ(flipped.position.y, -50.0f);

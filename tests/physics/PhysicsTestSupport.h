@@ -11,16 +11,8 @@
 #include "objects/Transform.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
+#include "tests/support/Files.h"
 #include "tests/support/LevelEntry.h"
-
-inline Json::Value ParseJson(const std::string& text) {
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  Json::Value value;
-  std::string error;
-  reader->parse(text.data(), text.data() + text.size(), &value, &error);
-  return value;
-}
 
 // An object at (x, y) (world y up) with a box of w x h centred on it and, when body is
 // set, a body of that mass (inverse mass set as reading a file would).

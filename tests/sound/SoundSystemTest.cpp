@@ -15,20 +15,12 @@
 #include "objects/Level_Manager.h"
 #include "sound/SoundComponent.h"
 #include "sound/SoundSystem.h"
+#include "tests/support/Files.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/TestRoom.h"
 
 namespace {
-
-Json::Value Parse(const std::string& text) {
-  Json::Value value;
-  std::istringstream in(text);
-  Json::CharReaderBuilder builder;
-  std::string error;
-  EXPECT_TRUE(Json::parseFromStream(builder, in, &value, &error)) << error;
-  return value;
-}
 
 FixtureTree::Tone Tone(double seconds) {
   FixtureTree::Tone tone;
@@ -239,8 +231,8 @@ class SoundSerialize : public SoundGame, public ::testing::WithParamInterface<Se
 TEST_P(SoundSerialize, TakesBothKeysFromTheInstanceOnlyWhenItNamesASound) {
   const SerializeCase& c = GetParam();
   Start();
-  const Json::Value archetype = Parse(c.archetype);
-  Json::Value instance = Parse(c.instance);
+  const Json::Value archetype = ParseJson(c.archetype);
+  Json::Value instance = ParseJson(c.instance);
   instance["Components"].append("SoundComponent");
   SoundComponent* sc = FACTORY->Create(archetype, instance)->GetComponent<SoundComponent>();
   EXPECT_EQ(sc->sound ? sc->sound->GetName() : "", c.sound);

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "graphics/PngFile.h"
-#include "tests/support/Dump.h"
+#include "tests/support/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +79,7 @@ void FixtureTree::Name(const std::string& level) {
 }
 
 Json::Value FixtureTree::Level(const std::string& name) const {
-  return dump::Read(Path("data/Levels/" + name + ".json"));
+  return ReadJson(Path("data/Levels/" + name + ".json"));
 }
 
 void FixtureTree::WriteLevel(const std::string& name, const Json::Value& level) const {
