@@ -121,3 +121,7 @@ void LibSomnel2_Switch::Dump(Json::Value& fields) const {
   fields["occupants"] = occupants;
   fields["cloneOnly"] = cloneOnly;
 }
+
+void LibSomnel2_Switch::Uses(NameUses& out) const {
+  for (const char* sound : {"Note1.wav", "Note2.wav", "Note3.wav", "Note4.wav", "Note5.wav", "Note6.wav"}) out.push_back({"sound", sound});
+}

@@ -19,6 +19,7 @@ class LibSomnel2_Switch : public Script<LibSomnel2_Switch, Clone_Visible_Base> {
   // Contacts are dropped without exit calls when the level is left (the pause, a room
   // change), and the return reports every touch as new: nobody is counted on the way in.
   void OnLevelStart() override { occupants = 0; }
+  void Uses(NameUses& out) const override;
   void Dump(Json::Value& fields) const override;
 
   // The key rises: its resting picture, not pressed, nobody counted (puzzle resets).

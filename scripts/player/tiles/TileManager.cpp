@@ -11,6 +11,7 @@
 #include "objects/LevelTransitor.h"
 #include "scripts/kit/Cast.h"
 #include "scripts/player/PlayerBehaviour.h"
+#include "scripts/player/switches/VentSwitch.h"
 #include "scripts/player/tiles/SendBack.h"
 #include "scripts/player/tiles/Tile.h"
 #include "scripts/player/tiles/TileRules.h"
@@ -69,6 +70,8 @@ void TileManager::Respawn() {
       if (auto* sprite = player->FindComponent<SpriteRenderer>()) sprite->flipX = false;
     }
   }
+  // The vent door's switch of the rooms that have one is pressed again after a fall.
+  if (auto* door = GetScript<VentSwitch>(doorSwitch)) door->Reset();
   resetDone = restoreTiles = true;
   ReturnKey();
 }

@@ -149,3 +149,7 @@ void Jukebox::Dump(Json::Value& fields) const {
   fields["noteIndex"] = noteIndex;
   fields["cluePending"] = cluePending;
 }
+
+void Jukebox::Uses(NameUses& out) const {
+  for (const char* sound : {"Note1.wav", "Note2.wav", "Note3.wav", "Note4.wav", "Note5.wav", "Note6.wav"}) out.push_back({"sound", sound});
+}

@@ -24,6 +24,7 @@ class Jukebox : public Script<Jukebox, BaseEvent> {
   void Start() override;
   void Update() override;
   void RunEvent() override;
+  void Uses(NameUses& out) const override;
   void Dump(Json::Value& fields) const override;
 
   GameObject* firstNote = nullptr;   // "Clue1"; may be null
