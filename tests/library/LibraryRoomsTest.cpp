@@ -19,6 +19,7 @@
 #include "scripts/player/library/Lib2ManagerAfter.h"
 #include "scripts/rooms/library/Lib_Computer.h"
 #include "scripts/rooms/library/Lib_Data.h"
+#include "scripts/rooms/school/Clue.h"
 #include "tests/library/LibraryRoom.h"
 #include "tests/support/TraceLines.h"
 
@@ -50,6 +51,21 @@ TEST_F(RoomsTest, TheGreenBookStaysTakenWhenTheHeroComesBack) {
   EXPECT_EQ(Lib_Data::Find()->progress, Lib_Data::kFound);
   EXPECT_FALSE(TestRoom::Object("Book_Green_Event")->GetComponent<SpriteRenderer>()->visible);
   EXPECT_TRUE(TestRoom::Object("RedBook_Event")->GetComponent<SpriteRenderer>()->visible);
+}
+
+TEST_F(RoomsTest, TheSearchsIconLeftInFlightLandsInItsSlotInTheNextRoom) {
+  Start("Library_1");
+  TestRoom::Script<Lib_Computer>("Computer_Event")->RunEvent();
+  room_.Steps(60);
+  ASSERT_TRUE(TestRoom::Script<Clue>("Clue")->moving);
+  room_.GoTo("Library_2");
+  auto* clue = TestRoom::Script<Clue>("Clue");
+  EXPECT_TRUE(clue->moving) << "the flight is handed on";
+  for (int i = 0; i < 600 && clue->moving; ++i) room_.Steps(1);
+  EXPECT_FALSE(clue->moving);
+  EXPECT_EQ(At("Clue").x, 800.0f);
+  EXPECT_EQ(At("Clue").y, 375.0f);
+  EXPECT_TRUE(TestRoom::Object("ClueBG")->GetComponent<SpriteRenderer>()->visible);
 }
 
 // The dialogue after the announcement starts 0.3 s of steps after the box closes, at

@@ -319,8 +319,8 @@ TEST_F(MarkerRoom, ASceneHidesTheMarkerAndPutsItBackAsItWas) {
   EXPECT_FALSE(clue->moving);
 }
 
-// A marker still growing or flying when its level ends shows up in its final place in
-// the next level's marker.
+// A marker still growing or flying when its level ends carries on in the next level's
+// marker and lands in its slot there.
 struct HandOverCase {
   bool grow;
   int stepsBefore;
@@ -328,7 +328,7 @@ struct HandOverCase {
 
 class ClueHandOver : public MarkerRoom, public ::testing::WithParamInterface<HandOverCase> {};
 
-TEST_P(ClueHandOver, TheNextLevelsMarkerTakesOverInItsFinalPlace) {
+TEST_P(ClueHandOver, TheNextLevelsMarkerCarriesTheFlightOnToItsSlot) {
   const HandOverCase& c = GetParam();
   Level("School_Floor_1", Marker());
   Level("School_Floor_2", Marker());
@@ -336,8 +336,11 @@ TEST_P(ClueHandOver, TheNextLevelsMarkerTakesOverInItsFinalPlace) {
   room.Step();
   ClueScript()->ShowItem(false, 1, c.grow, "306_key", -400, -300);
   room.Step(c.stepsBefore);
+  const bool flying = ClueScript()->moving;
   Go("School_Floor_2");
   Clue* next = ClueScript();
+  EXPECT_EQ(next->moving, flying) << "the flight is handed on, not stopped";
+  for (int i = 0; i < 1000 && (next->moving || next->pulsing); ++i) room.Step();
   EXPECT_FALSE(next->moving);
   EXPECT_FALSE(next->pulsing);
   EXPECT_EQ(next->slot, 1);

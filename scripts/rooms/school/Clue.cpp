@@ -174,10 +174,14 @@ void Clue::OnLevelStart() {
   const SpriteRenderer* theirIcon = previous->owner->GetComponent<SpriteRenderer>();
   icon->SetTexture(theirIcon->name, theirIcon->isAnimation);
   icon->visible = theirIcon->visible;
+  // The marker is taken over as it is, growing or flying: a flight carries on in this
+  // level and lands in its slot here.
   Transform* t = owner->GetComponent<Transform>();
-  const glm::vec3& theirAt = previous->owner->GetComponent<Transform>()->position;
-  t->position.x = theirAt.x;
-  t->position.y = theirAt.y;
+  const Transform* theirs = previous->owner->GetComponent<Transform>();
+  t->position.x = theirs->position.x;
+  t->position.y = theirs->position.y;
+  t->scale.x = theirs->scale.x;
+  t->scale.y = theirs->scale.y;
 
   SpriteRenderer* f = FrameSprite();
   const SpriteRenderer* theirFrame =
@@ -191,34 +195,18 @@ void Clue::OnLevelStart() {
   if (ft && theirFt) {
     ft->position.x = theirFt->position.x;
     ft->position.y = theirFt->position.y;
+    ft->scale.x = theirFt->scale.x;
+    ft->scale.y = theirFt->scale.y;
   }
-  SetScales(kIconSize, kFrameSize);
   const Emitter* theirEmitter = previousFrame ? previousFrame->FindComponent<Emitter>() : nullptr;
   SetRate(theirEmitter ? theirEmitter->rate : 0.0f);
   target = previous->target;
   step = previous->step;
   slot = previous->slot;
-  moving = false;
-  pulsing = false;
+  moving = previous->moving;
+  pulsing = previous->pulsing;
+  settle = previous->settle;
   hidden = false;
-}
-
-void Clue::OnLevelEnd() {
-  // A marker still growing or flying is left in its final state, which the next level's
-  // marker takes over.
-  if (pulsing) {
-    SetScales(kIconSize, kFrameSize);
-    pulsing = false;
-  }
-  if (moving) {
-    Transform* icon = owner->GetComponent<Transform>();
-    icon->position.x = target.x;
-    icon->position.y = target.y;
-    PlaceFrameOnIcon();
-    if (SpriteRenderer* f = FrameSprite()) f->visible = true;
-    SetRate(0.0f);
-    moving = false;
-  }
 }
 
 void Clue::Dump(Json::Value& fields) const {

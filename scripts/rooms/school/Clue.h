@@ -28,7 +28,6 @@ class Clue : public Script<Clue> {
   void Uses(NameUses& out) const override;
   void Update() override;
   void OnLevelStart() override;
-  void OnLevelEnd() override;
   void Dump(Json::Value& fields) const override;
 
   // Shows picture at the world point (x, y), growing or at full size, and sends it to
