@@ -43,6 +43,24 @@ TEST_F(RoomsTest, AStartInTheHallCountsNothingAndKeepsTheCloneAway) {
   EXPECT_TRUE(TestRoom::Script<PlayerBehaviour>("Player")->controllable);
 }
 
+TEST_F(RoomsTest, F2FromTheStacksStartsTheChapterAfresh) {
+  Start("Library_3");
+  Lib_Data::Find()->progress = Lib_Data::kFound;
+  room_.Tap(keys::kF2);
+  room_.Steps(5);
+  ASSERT_EQ(TestRoom::Level(), "Library_1");
+  auto* record = Lib_Data::Find();
+  EXPECT_EQ(record->progress, 0) << "every level reloads";
+  auto* hero = TestRoom::Script<PlayerBehaviour>("Player");
+  EXPECT_FALSE(hero->cloneAllowed) << "the record's start has the last word";
+  room_.Tap(keys::kLeft);
+  room_.Tap(keys::kSpace);
+  room_.Steps(5);
+  EXPECT_FALSE(hero->cloneActive);
+  TestRoom::Script<Lib_Computer>("Computer_Event")->RunEvent();
+  EXPECT_EQ(record->progress, 1);
+}
+
 TEST_F(RoomsTest, TheGreenBookStaysTakenWhenTheHeroComesBack) {
   Start("Library_3");
   Lib_Data::Find()->progress = Lib_Data::kFound;
