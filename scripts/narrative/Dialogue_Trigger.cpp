@@ -8,6 +8,7 @@
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/kit/LevelNames.h"
 #include "scripts/kit/LevelRule.h"
 #include "scripts/narrative/Dialogue_Manager.h"
@@ -43,7 +44,7 @@ void Dialogue_Trigger::Start() {
 }
 
 void Dialogue_Trigger::OnCollisionEnter(GameObject* other) {
-  if (triggered || dialogueIndex < 0 || other->name.find("Player") == std::string::npos) return;
+  if (triggered || dialogueIndex < 0 || !cast::IsHeroOrClone(other)) return;
   auto* manager = GetScript<Dialogue_Manager>(dialogueManager);
   if (!manager) return;
   manager->StartDialogue(dialogueIndex, false);

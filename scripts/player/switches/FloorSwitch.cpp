@@ -8,6 +8,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "platform/Keys.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/narrative/NameNumber.h"
 #include "sound/SoundComponent.h"
 
@@ -18,7 +19,7 @@ constexpr size_t kNumberAt = 6;  // "Switch" followed by the number
 // Only a character holds a switch down: another body crossing it (a walker, a pushed
 // cupboard) would keep it pressed for good, since only characters are counted off.
 bool IsCharacter(const GameObject* other) {
-  return other && other->name.find("Player") != std::string::npos;
+  return cast::IsHeroOrClone(other);
 }
 
 }  // namespace

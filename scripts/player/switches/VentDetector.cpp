@@ -17,7 +17,7 @@ constexpr const char* kUnit = "VentDetector";
 }
 
 void VentDetector::OnCollisionExit(GameObject* other) {
-  if (!other || other->name.find("Player") == std::string::npos) return;
+  if (!cast::IsHeroOrClone(other)) return;
   if (parkedClone) {
     parkedClone = false;
     return;

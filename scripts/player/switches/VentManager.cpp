@@ -27,12 +27,10 @@ const LevelRule kBasement = LevelRule::Exact(levels::kSchoolBasementSomnel);
 // The vent room's middle wall hides when the hero is behind it.
 const LevelRule kMiddleWallRoom = LevelRule::Exact(levels::kVentRoom);
 
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 bool Exempt(const GameObject* object) {
   const std::string& name = object->name;
   const Transform* t = object->FindComponent<Transform>();
-  return (t && t->position.z >= VentManager::kExemptZ) || Contains(name, "Player") ||
+  return (t && t->position.z >= VentManager::kExemptZ) || cast::IsHeroOrClone(object) ||
          name == "VentPipe" || name == "LeftVent_Event" || name == "VentRight" || name == "Boss";
 }
 

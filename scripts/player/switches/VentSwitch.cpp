@@ -7,6 +7,7 @@
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/kit/Partner.h"
 #include "scripts/player/switches/VentManager.h"
 #include "sound/SoundComponent.h"
@@ -18,7 +19,7 @@ constexpr const char* kUnit = "VentSwitch";
 constexpr float kTriggerAwayX = 10000.0f;
 
 bool IsCharacter(const GameObject* other) {
-  return other && other->name.find("Player") != std::string::npos;
+  return cast::IsHeroOrClone(other);
 }
 
 }  // namespace
