@@ -24,6 +24,8 @@ Engine::~Engine() {
 }
 
 void Broadcast(Message* message) {
+  // Without an engine (a level read by a tool) nobody is listening.
+  if (!ENGINE) return;
   // The count is fixed before the walk; systems are never added during the loop.
   const size_t count = ENGINE->systems.size();
   for (size_t i = 0; i < count; ++i) ENGINE->systems[i]->SendMessage(message);
