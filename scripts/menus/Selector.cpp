@@ -1,9 +1,9 @@
 // Rows at y -81, -141 and -201.
 #include "scripts/menus/Selector.h"
 
-#include <cstdio>
 #include <json/value.h>
 
+#include "engine/Diagnostic.h"
 #include "engine/Engine.h"
 #include "engine/InputSys.h"
 #include "objects/GameObject.h"
@@ -32,7 +32,7 @@ void Selector::Update() {
     ++choice;
   }
   if (IsKeyReleased(kSpace)) {
-    std::printf("pos is %d\n", choice);
+    Diagnose("", "", "pos is %d", choice);
     MenuObjects::TraceChoice(std::to_string(choice));
     if (choice == 0) RequestLevel(levels::kHomeRoom);
     else if (choice == 2) ENGINE->running = false;

@@ -2,7 +2,6 @@
 #include "scripts/narrative/Cutscene.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <initializer_list>
 #include <iterator>
 #include <json/value.h>
@@ -304,8 +303,8 @@ void Cutscene::Dump(Json::Value& fields) const {
 void StartComic() {
   Cutscene* scene = GetScript<Cutscene>(FindObject("BGcomic"));
   if (!scene) {
-    std::printf("StartComic: no \"BGcomic\" with a CutScene script in level \"%s\"\n",
-                CurrentLevelName().c_str());
+    Diagnose("StartComic", "", "no \"BGcomic\" with a CutScene script in level \"%s\"",
+             CurrentLevelName().c_str());
     return;
   }
   GameObject* hero = scene->player ? scene->player : FindObject(cast::kHero);

@@ -1,9 +1,9 @@
 // Dialogue_Manager: the dialogue list of the level and the release rule.
 #include "scripts/narrative/Dialogue_Manager.h"
 
-#include <cstdio>
 #include <json/value.h>
 
+#include "engine/Diagnostic.h"
 #include "engine/Trace.h"
 #include "logic/Behaviour.h"
 #include "objects/Level_Manager.h"
@@ -47,8 +47,8 @@ void Dialogue_Manager::Start() {
 void Dialogue_Manager::StartDialogue(int index, bool hold) {
   if (index < 0 || static_cast<size_t>(index) >= sequenceKeys.size()) {
     // A caller error in the level data; the player must not be left frozen by it.
-    std::printf("Dialogue_Manager: no dialogue %d in level \"%s\" (it has %zu)\n", index,
-                CurrentLevelName().c_str(), sequenceKeys.size());
+    Diagnose("Dialogue_Manager", "", "no dialogue %d in level \"%s\" (it has %zu)", index,
+             CurrentLevelName().c_str(), sequenceKeys.size());
     if (!hold && !TextShowing(textManager)) FreePlayer();
     return;
   }

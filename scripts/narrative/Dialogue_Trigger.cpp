@@ -1,9 +1,9 @@
 // Dialogue_Trigger: fire once, hold the walker, release it when the text closes.
 #include "scripts/narrative/Dialogue_Trigger.h"
 
-#include <cstdio>
 #include <json/value.h>
 
+#include "engine/Diagnostic.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
@@ -38,8 +38,8 @@ void Dialogue_Trigger::Start() {
   levelName = CurrentLevelName();
   dialogueIndex = NameNumber::IntAfterLast(owner->name, '_').value_or(-1);
   if (dialogueIndex < 0) {
-    std::printf("Dialogue_Trigger: \"%s\" in level \"%s\" names no dialogue number; it does nothing\n",
-                owner->name.c_str(), levelName.c_str());
+    Diagnose("Dialogue_Trigger", "", "\"%s\" in level \"%s\" names no dialogue number; it does nothing",
+             owner->name.c_str(), levelName.c_str());
   }
 }
 

@@ -1,9 +1,9 @@
 // NPC: reading the patrol from the name, walking, turning, talking.
 #include "scripts/narrative/NPC.h"
 
-#include <cstdio>
 #include <json/value.h>
 
+#include "engine/Diagnostic.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
@@ -47,8 +47,8 @@ void NPC::Start() {
   const std::optional<float> length = NameNumber::FloatAfterFirst(owner->name, '_');
   valid = length.has_value();
   if (!valid) {
-    std::printf("NPC: \"%s\" in level \"%s\" has no patrol distance after its first \"_\"; it does nothing\n",
-                owner->name.c_str(), CurrentLevelName().c_str());
+    Diagnose("NPC", "", "\"%s\" in level \"%s\" has no patrol distance after its first \"_\"; it does nothing",
+             owner->name.c_str(), CurrentLevelName().c_str());
     return;
   }
   distance = *length;
@@ -71,8 +71,8 @@ void NPC::Start() {
     direction = sprite->flipX ? kLeft : kRight;
     end.x = sprite->flipX ? start.x - distance : start.x + distance;
     if (mark == std::string::npos) {
-      std::printf("NPC: the animation \"%s\" of \"%s\" has no \"_\"; it keeps it for every view\n",
-                  t.c_str(), owner->name.c_str());
+      Diagnose("NPC", "", "the animation \"%s\" of \"%s\" has no \"_\"; it keeps it for every view",
+               t.c_str(), owner->name.c_str());
     } else {
       animations[0] = Swapped(t, mark, 4, "front");
       animations[1] = Swapped(t, mark, 4, "back");

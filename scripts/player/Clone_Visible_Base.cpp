@@ -1,7 +1,6 @@
 // Sprites shown only to the clone.
 #include "scripts/player/Clone_Visible_Base.h"
 
-#include <cstdio>
 #include <json/value.h>
 
 #include "graphics/SpriteRenderer.h"
@@ -16,12 +15,10 @@ void Clone_Visible_Base::Start() { playerScript = GetScript<PlayerBehaviour>(Fin
 void Clone_Visible_Base::Update() {
   if (!playerScript) playerScript = GetScript<PlayerBehaviour>(FindObject(cast::kHero));
   if (!playerScript) {
-    if (!reported_) {
-      std::printf("%s: no \"Player\" with a Proto_Player script in level \"%s\"; the sprite is "
-                  "left as it is\n",
-                  owner->name.c_str(), CurrentLevelName().c_str());
-    }
-    reported_ = true;
+    once_.Report(cast::kHero, owner->name, "",
+                 "no \"Player\" with a Proto_Player script in level \"%s\"; the sprite is left "
+                 "as it is",
+                 CurrentLevelName().c_str());
     return;
   }
   owner->GetComponent<SpriteRenderer>()->visible = !playerScript->controllingPlayer;

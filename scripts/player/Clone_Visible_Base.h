@@ -1,6 +1,7 @@
 // Script "CloneVisibleBase", and the base of scripts whose sprite is seen only while the
 // clone is controlled (buttons only the clone can press, and the like).
 #pragma once
+#include "engine/Diagnostic.h"
 #include "logic/MonoBehaviour.h"
 
 class PlayerBehaviour;
@@ -15,5 +16,5 @@ class Clone_Visible_Base : public Script<Clone_Visible_Base> {
   PlayerBehaviour* playerScript = nullptr;  // of the object "Player"; null when absent
 
  private:
-  bool reported_ = false;  // a missing player was reported
+  DiagnoseOnce once_;  // a missing player is reported once per level
 };

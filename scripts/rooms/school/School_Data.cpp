@@ -1,10 +1,10 @@
 // School_Data: the record's journey from level to level, and the clue pictures.
 #include "scripts/rooms/school/School_Data.h"
 
-#include <cstdio>
 #include <iterator>
 #include <json/value.h>
 
+#include "engine/Diagnostic.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
@@ -73,7 +73,7 @@ void School_Data::OnLevelStart() {
 
 void School_Data::SetClueTarget(int kind, float x, float y) {
   if (kind < 0 || kind >= static_cast<int>(std::size(kClueKinds))) {
-    std::printf("School_Data: no clue picture of kind %d\n", kind);
+    Diagnose("School_Data", "", "no clue picture of kind %d", kind);
     return;
   }
   const ClueKindRow& row = kClueKinds[kind];
