@@ -12,18 +12,14 @@
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/rooms/school/Clue.h"
 #include "scripts/kit/LevelNames.h"
+#include "scripts/kit/Partner.h"
 
 namespace {
 constexpr const char* kGreenMarker = "Book_Green_Event";
 }  // namespace
 
 GameObject* Lib_Data::Partner(GameObject*& cache, const char* name) {
-  if (!cache) cache = FindObject(name);
-  if (!cache) {
-    reported_.Report(name, "Lib_Data", name, "missing in level \"%s\"; left out",
-                     CurrentLevelName().c_str());
-  }
-  return cache;
+  return FindPartner(cache, name, reported_, "Lib_Data", "what needs it is left out");
 }
 
 Lib_Data* Lib_Data::Find() { return GetScript<Lib_Data>(FindObject("Lib_Data")); }

@@ -15,6 +15,7 @@
 #include "scripts/rooms/library/Placement.h"
 #include "scripts/rooms/school/Clue.h"
 #include "scripts/kit/LevelNames.h"
+#include "scripts/kit/Partner.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ constexpr float kAway = -5000.0f;
 }  // namespace
 
 GameObject* Lib_Data_Somnel::Partner(GameObject*& cache, const char* name) {
-  if (!cache) cache = FindObject(name);
-  if (!cache) {
-    reported_.Report(name, "Lib_Data_Somnel", name, "missing in level \"%s\"; left out",
-                     CurrentLevelName().c_str());
-  }
-  return cache;
+  return FindPartner(cache, name, reported_, "Lib_Data_Somnel", "what needs it is left out");
 }
 
 Clue* Lib_Data_Somnel::ClueScript() { return GetScript<Clue>(Partner(clue, "Clue")); }
