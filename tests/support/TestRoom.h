@@ -31,7 +31,9 @@ class TestRoom {
   static std::unique_ptr<FixtureTree> Fixture(const std::string& name);
   static std::unique_ptr<FixtureTree> GameData();
 
-  // tables: the game's own unless a test hands in only what it needs.
+  // tables: the game's own unless a test hands in only what it needs; the default is
+  // made where the room is, so an engine test that hands in its own links without the
+  // game's scripts.
   explicit TestRoom(std::unique_ptr<FixtureTree> tree = Empty(),
                     const GameTables& tables = QuillmoorTables());
   ~TestRoom();
