@@ -202,6 +202,17 @@ TEST_F(Room, AResetSkipsTheNextPassAndForgetsContactsSilently) {
   EXPECT_EQ(Frame(), Heard("Enter", "Crate", "Mat"));
 }
 
+TEST_F(Room, ADroppedRequestKeepsTheContacts) {
+  Start({RoomEntry("Crate", 0, 0, 10, 10, true), RoomEntry("Mat", 0, 0, 20, 20, false)});
+  Frame();
+  EXPECT_EQ(Frame(), Heard("Enter", "Crate", "Mat"));
+  // The list lacks the level: the room carries on, and the touch is not new again.
+  RequestLevel("Nowhere");
+  EXPECT_EQ(Frame(), Heard("Persist", "Crate", "Mat"));
+  EXPECT_EQ(PHYSICS->contacts.size(), 1u);
+  EXPECT_EQ(Frame(), Heard("Persist", "Crate", "Mat"));
+}
+
 TEST_F(Room, ALevelChangeSendsNoExitsAndAReturnMeetsAgain) {
   Start({RoomEntry("Crate", 0, 0, 10, 10, true), RoomEntry("Mat", 0, 0, 20, 20, false)});
   Frame();
