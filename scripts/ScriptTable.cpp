@@ -32,6 +32,15 @@
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/Clone_Visible_Base.h"
 #include "scripts/player/PlayerBehaviour.h"
+#include "scripts/player/dungeon/DungeonFinalLever.h"
+#include "scripts/player/dungeon/DungeonTrapDoor.h"
+#include "scripts/player/dungeon/Dungeon_AB_Manager.h"
+#include "scripts/player/dungeon/Dungeon_Clue.h"
+#include "scripts/player/dungeon/Dungeon_Door.h"
+#include "scripts/player/dungeon/Dungeon_FinalDoor.h"
+#include "scripts/player/dungeon/Dungeon_Hint.h"
+#include "scripts/player/dungeon/Dungeon_Manager.h"
+#include "scripts/player/dungeon/Dungeon_TilesDoor.h"
 #include "scripts/player/keys/LibSomnel2_Switch.h"
 #include "scripts/player/library/BookTrigger.h"
 #include "scripts/player/library/Lib2ManagerAfter.h"
@@ -41,6 +50,8 @@
 #include "scripts/player/tiles/Tile.h"
 #include "scripts/player/tiles/TileManager.h"
 #include "scripts/player/tiles/Tile_Broken.h"
+#include "scripts/player/switches/CloneSwitch.h"
+#include "scripts/player/switches/SwitchManager.h"
 #include "scripts/player/switches/Classroom_MoveShelf.h"
 #include "scripts/player/switches/CorridorManager.h"
 #include "scripts/player/switches/CorridorSwitch.h"
@@ -163,6 +174,17 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Checkout", Make<Checkout>},
       {"Cat", Make<Cat>},
       {"Ending", Make<Ending>},
+      {"Clone_Switch_Manager", Make<SwitchManager>},
+      {"Clone_Switch", Make<CloneSwitch>},
+      {"DungeonAB_Manager", Make<Dungeon_AB_Manager>},
+      {"Dungeon_Manager", Make<Dungeon_Manager>},
+      {"Dungeon_Clue", Make<Dungeon_Clue>},
+      {"Dungeon_Hint", Make<Dungeon_Hint>},
+      {"Dungeon_Door", Make<Dungeon_Door>},
+      {"Dungeon_TilesDoor", Make<Dungeon_TilesDoor>},
+      {"Dungeon_FinalDoor", Make<Dungeon_FinalDoor>},
+      {"Dungeon_TrapDoor", Make<DungeonTrapDoor>},
+      {"Dungeon_Lever", Make<DungeonFinalLever>},
   };
   return table;
 }

@@ -40,6 +40,12 @@ const CinematicEvent::Row* CinematicEvent::RowFor(const std::string& levelName) 
        nullptr, &CinematicEvent::SceneHomeLivingEnd},
       {LevelRule::Exact(levels::kHomeLivingSomnelEnd), {cast::kHero}, nullptr, nullptr, false,
        &CinematicEvent::HoldBarsEyes, nullptr, &CinematicEvent::SceneHomeLivingSomnelEnd},
+      {LevelRule::Exact(levels::kDungeonAB), {cast::kHero, "Boss", "Lights_boss", "Door_C"}, nullptr,
+       &CinematicEvent::TriggerDungeon, false, nullptr, &CinematicEvent::DungeonAtRest,
+       &CinematicEvent::SceneDungeonAB},
+      {LevelRule::Exact(levels::kDungeonD), {cast::kHero, "Boss", "Lights_boss"}, nullptr,
+       &CinematicEvent::TriggerDungeon, false, nullptr, &CinematicEvent::DungeonAtRest,
+       &CinematicEvent::SceneDungeonD},
   };
   for (const Row& row : kRows)
     if (row.rule.Matches(levelName)) return &row;
@@ -256,6 +262,7 @@ void CinematicEvent::Dump(Json::Value& fields) const {
   fields["step"] = step;
   fields["timer"] = timer;
   fields["flickerCount"] = flickerCount;
+  fields["flickerTimer"] = flickerTimer;
   fields["secondScene"] = secondScene;
   fields["dialogueRequest"] = dialogueRequest;
   fields["releasePending"] = releasePending;
@@ -263,6 +270,6 @@ void CinematicEvent::Dump(Json::Value& fields) const {
 
 void CinematicEvent::Uses(NameUses& out) const {
   for (const char* sound : {"Awake.wav", "Paper.wav", "TV_SkippingChannels.wav",
-                            "TV_WhiteNoise.wav"})
+                            "TV_WhiteNoise.wav", "Electric_Startle.wav"})
     out.push_back({"sound", sound});
 }

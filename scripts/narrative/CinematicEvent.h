@@ -116,6 +116,15 @@ class CinematicEvent : public Script<CinematicEvent> {
   bool lineShown = false;        // "Home_Room_End": "scene 0" has been shown
   bool secondLineShown = false;  // "Home_Room_End": "scene 1" has been shown
 
+  // The pursuer in the dungeon (CinematicDungeon.cpp): cast "Player", "Boss",
+  // "Lights_boss" (and "Door_C" in "Dungeon_A_B").
+  void TriggerDungeon();
+  bool Flicker();  // the red lights: on and off four times, then on; true once done
+  void LeaveDungeonRoom(const char* next);
+  void SceneDungeonAB();
+  void SceneDungeonD();
+  void DungeonAtRest();
+
   bool castComplete = false;  // every partner the row needs was found at Start
   DiagnoseOnce once_;
 };

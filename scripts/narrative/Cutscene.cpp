@@ -48,8 +48,8 @@ void StartAndShow(GameObject* object) {
 
 const Cutscene::Branch* Cutscene::BranchFor(const std::string& levelName) {
   // The first row whose rule the level matches. A level's comic adds its step function,
-  // its last step and where its sounds play; a row without steps ("Dungeon_Final" today)
-  // has a comic that ends at once.
+  // its last step and where its sounds play; a row without steps has a comic that ends
+  // at once.
   using R = LevelRule;
   namespace L = levels;
   static const Branch kBranches[] = {
@@ -67,8 +67,8 @@ const Cutscene::Branch* Cutscene::BranchFor(const std::string& levelName) {
        true, nullptr, L::kHospital, nullptr, 0, nullptr},
       {R::Exact(L::kLibraryRoof), &Cutscene::SetUpLibraryRoof, &Cutscene::StepComic, -1, false,
        nullptr, nullptr, &Cutscene::ComicLibraryRoof, 8, "SoundManager"},
-      {R::Exact(L::kDungeonFinal), &Cutscene::SetUpDungeonFinal, nullptr, -1, true, nullptr,
-       nullptr, nullptr, 0, "SoundManager"},
+      {R::Exact(L::kDungeonFinal), &Cutscene::SetUpDungeonFinal, &Cutscene::StepComic, -1, false,
+       nullptr, nullptr, &Cutscene::ComicDungeonFinal, 6, "SoundManager", false},
   };
   for (const Branch& branch : kBranches)
     if (branch.rule.Matches(levelName)) return &branch;
@@ -323,6 +323,7 @@ void StartComic() {
 void Cutscene::Uses(NameUses& out) const {
   for (const char* sound : {"CutScene.wav", "Library_Roof.wav", "RooftopCutscene.wav",
                             "CloneSound1.wav", "Fly.wav", "HeadTurn.wav", "HeartBeatBuildUp.wav",
-                            "PushPlayer.wav"})
+                            "PushPlayer.wav", "Lever.wav", "TrapDoorOpen.wav", "Scream.wav",
+                            "BodyCrash.wav"})
     out.push_back({"sound", sound});
 }

@@ -44,6 +44,9 @@ class Cutscene : public Script<Cutscene> {
     void (Cutscene::*comicSteps)();
     int lastComicStep;
     const char* comicSoundObject;
+    // The comic's end gives control back to the hero; false where its last step has
+    // already asked for the next level (a pause then would bring back a dead room).
+    bool endGivesControl = true;
   };
   static const Branch* BranchFor(const std::string& levelName);
 
@@ -97,6 +100,8 @@ class Cutscene : public Script<Cutscene> {
   // "School_Floor_2": the split, steps 1 to 9.
   void ComicSchoolFloor2();
   void ComicLibraryRoof();
+  // "Dungeon_Final": the pursuer lured onto the trapdoor, steps 1 to 6.
+  void ComicDungeonFinal();
 
   // Comic vocabulary: alpha per second, units per step.
   void FadeIn(GameObject* object, float rate);

@@ -67,8 +67,11 @@ void Cutscene::EndComic() {
   SetVisible(comicBackground, false);
   for (GameObject* block : blocks) SetVisible(block, false);
   for (GameObject* panel : panels) SetVisible(panel, false);
-  SetVisible(Player(), true);
-  SetPlayerControllable(true);
+  const Branch* branch = BranchFor(levelName);
+  if (!branch || branch->endGivesControl) {
+    SetVisible(Player(), true);
+    SetPlayerControllable(true);
+  }
   // A comic that ends by asking for the next level hands nothing back here.
   if (!LEVELMANAGER->levelRequested) HandBack();
 }

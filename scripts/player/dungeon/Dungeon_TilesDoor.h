@@ -1,0 +1,10 @@
+// The plate beyond the tile bridge ("Dungeon_TilesDoor"): it slides the two stones in the
+// hall's south wall apart.
+#pragma once
+#include "scripts/player/dungeon/DungeonPlate.h"
+
+class Dungeon_TilesDoor : public Script<Dungeon_TilesDoor, DungeonPlate> {
+ protected:
+  const Row& Plate() const override;
+  const char* Unit() const override { return "Dungeon_TilesDoor"; }
+};
