@@ -17,8 +17,11 @@
 #include "scripts/narrative/NameNumber.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/player/library/Lib2ManagerAfter.h"
+#include "scripts/rooms/library/Checkout.h"
+#include "scripts/rooms/library/Detector.h"
 #include "scripts/rooms/library/Lib_Computer.h"
 #include "scripts/rooms/library/Lib_Data.h"
+#include "scripts/rooms/library/Lib_Read.h"
 #include "scripts/rooms/school/Clue.h"
 #include "tests/library/LibraryRoom.h"
 #include "tests/support/TraceLines.h"
@@ -84,6 +87,63 @@ TEST_F(RoomsTest, TheSearchsIconLeftInFlightLandsInItsSlotInTheNextRoom) {
   EXPECT_EQ(At("Clue").x, 800.0f);
   EXPECT_EQ(At("Clue").y, 375.0f);
   EXPECT_TRUE(TestRoom::Object("ClueBG")->GetComponent<SpriteRenderer>()->visible);
+}
+
+TEST_F(RoomsTest, SittingDownWithTheBookHeFallsAsleepAndTheDreamIsAskedForOnce) {
+  testing::internal::CaptureStdout();
+  Start("Library_2");
+  Lib_Data::Find()->progress = Lib_Data::kFound;
+  room_.Steps(1);
+  EXPECT_EQ(At("Block").x, -577.7f) << "the corridor closes once the book is found";
+  auto* read = TestRoom::Script<Lib_Read>("Read_Event");
+  read->RunEvent();
+  EXPECT_EQ(Lib_Data::Find()->progress, Lib_Data::kReading);
+  EXPECT_FALSE(Text()->active) << "no box: he stays frozen at the table";
+  EXPECT_TRUE(TestRoom::Object("Pp_sit")->GetComponent<SpriteRenderer>()->visible);
+  EXPECT_FALSE(TestRoom::Object("Player")->GetComponent<SpriteRenderer>()->visible);
+  EXPECT_EQ(At("Chair_8").y, -676.0f);
+  SpriteRenderer* eyes = TestRoom::Object("SleepAnim")->GetComponent<SpriteRenderer>();
+  int steps = 0;
+  while (!eyes->play && steps < 5 * kSecond) {
+    room_.Steps(1);
+    ++steps;
+  }
+  EXPECT_NEAR(steps, 150, 2) << "2.5 s seated";
+  for (int i = 0; i < 10 * kSecond && TestRoom::Level() == "Library_2"; ++i) room_.Steps(1);
+  EXPECT_EQ(TestRoom::Level(), "Library_2_Somnel_Orig");
+  room_.Stop();
+  std::fflush(stdout);
+  const std::vector<std::string> lines = Lines(testing::internal::GetCapturedStdout());
+  EXPECT_EQ(Matching(lines, "switch Library_2 Library_2_Somnel_Orig").size(), 1u);
+}
+
+TEST_F(RoomsTest, TheSensorHoldsHimUntilTheBookIsCheckedOut) {
+  Start("Library_1_After");
+  auto* sensor = TestRoom::Script<Detector>("Detector_Event");
+  auto* checkout = TestRoom::Script<Checkout>("Checkout_Event");
+  // Nothing to check out without the book's icon.
+  checkout->RunEvent();
+  EXPECT_TRUE(Text()->active);
+  ASSERT_TRUE(Read());
+  for (int bump = 0; bump < 2; ++bump) {
+    sensor->RunEvent();
+    EXPECT_TRUE(sensor->alarmed) << bump;
+    EXPECT_EQ(TestRoom::Object("Door Sensor")->GetComponent<SpriteRenderer>()->GetName(), "Detector_Flash");
+    ASSERT_TRUE(Read()) << "dialogue \"Detector\" each time";
+    room_.Steps(2);
+    EXPECT_FALSE(sensor->alarmed);
+  }
+  auto* clue = TestRoom::Script<Clue>("Clue");
+  clue->ShowItem(false, 0, false, "BookClue", 0, 0);
+  checkout->RunEvent();
+  EXPECT_FALSE(TestRoom::Object("Clue")->GetComponent<SpriteRenderer>()->visible);
+  EXPECT_EQ(TestRoom::Object("Checkout_Event")->GetComponent<SpriteRenderer>()->GetName(), "lib-checkoutpc-ok");
+  EXPECT_TRUE(TestRoom::Object("Book")->GetComponent<SpriteRenderer>()->visible);
+  EXPECT_EQ(At("Detector_Trigger").y, -800.0f);
+  EXPECT_EQ(TestRoom::Object("Player")->GetComponent<SpriteRenderer>()->GetName(), "player_pull");
+  ASSERT_TRUE(Read());
+  room_.Steps(2);
+  EXPECT_EQ(TestRoom::Object("Checkout_Event")->GetComponent<SpriteRenderer>()->GetName(), "lib-checkoutpc");
 }
 
 // The dialogue after the announcement starts 0.3 s of steps after the box closes, at
