@@ -186,4 +186,23 @@ TEST(Mends, TheGrilleWithTheCloneOutGivesControlBack) {
   EXPECT_TRUE(SchoolGame::Hero()->controllable);
 }
 
+TEST(Mends, ASceneTriggerInALevelWithoutAScenePlaysNothing) {
+  SchoolGame game;
+  game.EditLevel("Courtyard", [](Json::Value& objects) {
+    objects.append(Entry(R"({"Archetype": "CinematicTrigger", "ID": 901, "Name": "CinematicTrigger",
+        "Components": ["Transform", "BoxCollider", "Behaviour"],
+        "Transform": {"position": {"x": 0, "y": 420, "z": 0}, "rotation": 0, "scale": {"x": 240, "y": 240, "z": 1}},
+        "BoxCollider": {"center": [0, 0], "xOff": 0, "yOff": 0, "xScale": 240, "yScale": 240}})"));
+  });
+  testing::internal::CaptureStdout();
+  game.Start("Courtyard");
+  game.Steps(10);
+  game.ReadAll();
+  game.Steps(5);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Count(out, "CinematicEvent: level \"Courtyard\": no scene for this level"), 1) << out;
+  EXPECT_FALSE(SchoolGame::Script<CinematicEvent>("CinematicTrigger")->running);
+  EXPECT_TRUE(SchoolGame::Hero()->controllable);
+}
+
 }  // namespace
