@@ -1,13 +1,16 @@
-// The dream reading room's floor keys and jukeboxes on the shipped room: the stages of the
-// three puzzles as press and release sequences, the resets, the chairs and blockages that
-// move, the floor notes, the jukeboxes' melodies, and the occupant counts that a pause or
-// a reset under someone's feet must not leave stale.
+// The dream reading room's floor keys and jukeboxes, and the dream stacks' book spots, on
+// the shipped rooms: the stages of the three puzzles as press and release sequences, the
+// resets, the chairs and blockages that move, the floor notes, the jukeboxes' melodies,
+// the occupant counts that a pause or a reset under someone's feet must not leave stale,
+// and what the hero keeps when he splits on a key or at a spot.
 #include <string>
 #include <vector>
 
 #include "graphics/SpriteRenderer.h"
 #include "physics/RigidBody.h"
+#include "scripts/player/PlayerBehaviour.h"
 #include "scripts/player/keys/LibSomnel2_Switch.h"
+#include "scripts/player/library/BookTrigger.h"
 #include "scripts/player/library/LibSomnel2_Data.h"
 #include "scripts/rooms/library/Battery.h"
 #include "scripts/rooms/library/Jukebox.h"
@@ -192,6 +195,68 @@ TEST_F(KeyRoom, TheDumpHoldsTheCurrentPuzzlesHeldKeys) {
   const Json::Value key = dump::Fields(room_.Dump(), "Switch0");
   EXPECT_EQ(key["keyIndex"].asInt(), 0);
   EXPECT_TRUE(key["pressed"].asBool());
+}
+
+}  // namespace
+
+namespace {
+
+// The clone splits off where the hero stands, his feet box lifted: on the middle of a key
+// both keep it down; with his feet on its top edge both lose it and the stage goes.
+class KeySplit : public LibraryRoom {
+ protected:
+  void SetUp() override { Start("Library_2_Somnel"); }
+  void Split() {
+    room_.Tap(keys::kLeft, 1, 2);
+    room_.Tap(keys::kSpace, 2, 10);
+  }
+};
+
+TEST_F(KeySplit, OnTheMiddleOfAKeyTheHeroAndTheCloneBothHoldIt) {
+  auto* puzzle = TestRoom::Script<LibSomnel2_Data>("LevelManager");
+  auto* key = TestRoom::Script<LibSomnel2_Switch>("Switch0");
+  const glm::vec3 at = At("Switch0");
+  FeetAt(at.x, at.y);
+  room_.Steps(5);
+  ASSERT_TRUE(key->pressed);
+  Split();
+  ASSERT_TRUE(TestRoom::Script<PlayerBehaviour>("Player")->cloneActive);
+  EXPECT_TRUE(key->pressed);
+  EXPECT_EQ(puzzle->stageIndex, 1) << "the stage stays held";
+}
+
+TEST_F(KeySplit, OnTheTopEdgeOfAKeyBothLoseItAndTheStageGoes) {
+  auto* puzzle = TestRoom::Script<LibSomnel2_Data>("LevelManager");
+  puzzle->state = 1;
+  auto* key = TestRoom::Script<LibSomnel2_Switch>("Switch2");
+  const glm::vec3 at = At("Switch2");
+  // The feet box (30 tall) just inside the key's top edge.
+  FeetAt(at.x, at.y + 50.0f - 12.0f);
+  room_.Steps(5);
+  ASSERT_TRUE(key->pressed);
+  Split();
+  room_.Steps(5);
+  EXPECT_FALSE(key->pressed) << "the lifted boxes miss the key: it is let go";
+  EXPECT_EQ(puzzle->stageIndex, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A book spot reaches into its shelf, so the hero pressed against the shelf keeps it when
+// he splits, and the clone lands on it too.
+TEST_F(LibraryRoom, AgainstTheShelfASpotKeepsTheHeroAndTheCloneWhenHeSplits) {
+  Start("Library_3_Somnel");
+  Read();
+  auto* spot = TestRoom::Script<BookTrigger>("Book_Trigger_1");
+  ASSERT_NE(spot, nullptr);
+  FeetAt(650.0f, 273.0f);
+  room_.Tap(keys::kUp, 10, 5);  // pressed against the shelf
+  ASSERT_EQ(spot->occupants, 1);
+  room_.Tap(keys::kSpace, 2, 10);
+  ASSERT_TRUE(TestRoom::Script<PlayerBehaviour>("Player")->cloneActive);
+  EXPECT_EQ(spot->occupants, 2);
 }
 
 }  // namespace
