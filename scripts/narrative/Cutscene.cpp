@@ -66,7 +66,7 @@ const Cutscene::Branch* Cutscene::BranchFor(const std::string& levelName) {
       {R::Exact(L::kCourtyard), &Cutscene::SetUpCourtyard, &Cutscene::StepFlashThenRequest, 1,
        true, nullptr, L::kHospital, nullptr, 0, nullptr},
       {R::Exact(L::kLibraryRoof), &Cutscene::SetUpLibraryRoof, &Cutscene::StepComic, -1, false,
-       nullptr, nullptr, &Cutscene::ComicLibraryRoof, 8, "SoundManager"},
+       nullptr, nullptr, &Cutscene::ComicLibraryRoof, 8, "SoundManager", false},
       {R::Exact(L::kDungeonFinal), &Cutscene::SetUpDungeonFinal, &Cutscene::StepComic, -1, false,
        nullptr, nullptr, &Cutscene::ComicDungeonFinal, 6, "SoundManager", false},
   };
