@@ -251,10 +251,15 @@ void PlayerBehaviour::Update() {
   if (IsKeyReleased(keys::kEscape)) {
     if (!controllable) return;
     OwnSound()->Pause();
+    // An arrow let go in the menu is never read here (a level start forgets it), so the
+    // walk stops now instead of waiting for it, and takes no further step.
+    OwnBody()->velocity = glm::vec2(0.0f);
+    if (clone) clone->GetComponent<RigidBody>()->velocity = glm::vec2(0.0f);
     returningFromPause = true;
     // The return from the menu must not fade.
     if (LevelTransitor* fade = Transitor(true, "the pause needs no fade")) fade->skipLevelStart = true;
     RequestLevel(levels::kPauseMenu);
+    return;
   }
   if (!controllable) return;
   if (controllingPlayer && movementEnabled) MovePlayer();

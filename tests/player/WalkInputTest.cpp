@@ -82,6 +82,22 @@ TEST_F(WalkInput, AFocusLossMidWalkLeavesTheHeroStandingWithNoGlideAfterwards) {
   EXPECT_EQ(shown, sprite->currentFrame);
 }
 
+TEST_F(WalkInput, APauseMidWalkLeavesNoGlideEither) {
+  Begin();
+  Down(keys::kRight);
+  Frames(30);
+  Tap(keys::kEscape);  // the arrow still held
+  ASSERT_EQ(TestRoom::Level(), "PauseMenu");
+  Up(keys::kRight);
+  Frames(3);
+  RequestLevel(LEVELMANAGER->PreviousLevelName());
+  Frames(2);
+  ASSERT_EQ(TestRoom::Level(), PlayerRoom::kRoom);
+  const float x = T("Player")->position.x;
+  Frames(60);
+  EXPECT_EQ(T("Player")->position.x, x);
+}
+
 TEST_F(WalkInput, AFocusLossStopsTheWalkingCloneToo) {
   Begin();
   Tap(keys::kSpace);  // the clone appears and takes the keys
