@@ -320,19 +320,12 @@ TEST_F(HomeRooms, ClosingALineDoesNotOpenItAgainWhereTheHeroStands) {
   EXPECT_TRUE(Hero()->controllable);
 }
 
-TEST(CutsceneTable, EveryStagedLevelHasItsBranchAndAllButTheDungeonsStep) {
-  struct Case {
-    const char* level;
-    bool steps;
-  };
-  const Case cases[] = {{"ClassRoom", true},         {"ClassRoom_somnel", true},
-                        {"Library_2_Somnel_Orig", true}, {"School_Floor_2", true},
-                        {"Home_Room", true},         {"Courtyard", true},
-                        {"Library_Roof", true},     {"Dungeon_Final", false}};
-  for (const Case& c : cases) {
-    const Cutscene::Branch* branch = Cutscene::BranchFor(c.level);
-    ASSERT_NE(branch, nullptr) << c.level;
-    EXPECT_EQ(branch->step != nullptr, c.steps) << c.level;
+TEST(CutsceneTable, EveryStagedLevelHasItsBranchWithItsStep) {
+  for (const char* level : {"ClassRoom", "ClassRoom_somnel", "Library_2_Somnel_Orig", "School_Floor_2",
+                            "Home_Room", "Courtyard", "Library_Roof", "Dungeon_Final"}) {
+    const Cutscene::Branch* branch = Cutscene::BranchFor(level);
+    ASSERT_NE(branch, nullptr) << level;
+    EXPECT_NE(branch->step, nullptr) << level;
   }
   EXPECT_EQ(Cutscene::BranchFor("Home_Living"), nullptr);
   EXPECT_EQ(Cutscene::BranchFor("home_room"), nullptr) << "names compare exactly";
