@@ -21,9 +21,6 @@ const std::set<std::string> kNotYetBuilt = {
     "ClassRoom_somnel_After",
     "ClassRoom_Past",
     "School_Basement_somnel",
-    "Dungeon_A_B",
-    "Dungeon_D",
-    "Dungeon_Final",
 };
 
 // Names the rules test that no level has, nor ever will.
