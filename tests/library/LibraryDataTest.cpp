@@ -56,8 +56,9 @@ TEST(LibraryData, TheHeroComesBeforeTheRecordAndTheAreasBeforeTheTextBox) {
     int i = 0;
     for (const Json::Value& o : file["GameObjects"]) {
       const std::string script = Script(o);
-      if (script == "EventTrigger" || script == "Exitor_Preventor" || script == "Dialogue_Trigger")
+      if (script == "EventTrigger" || script == "Exitor_Preventor" || script == "Dialogue_Trigger") {
         EXPECT_LT(i, box) << level << " " << o["Name"].asString();
+      }
       ++i;
     }
   }

@@ -68,7 +68,9 @@ TEST(Mends, AComicGlideOnItsTargetLeavesThePanelAndStepOneMovesOn) {
   while (comic->comicStep == 1 && steps < 100) {
     game.Steps(1);
     ++steps;
-    if (comic->comicStep == 1) ASSERT_EQ(SchoolGame::At("panel0").x, -455.0f) << "step " << steps;
+    if (comic->comicStep == 1) {
+      ASSERT_EQ(SchoolGame::At("panel0").x, -455.0f) << "step " << steps;
+    }
   }
   EXPECT_EQ(comic->comicStep, 2);
   EXPECT_GE(steps, 24);

@@ -217,7 +217,9 @@ TEST(RecordChain, FromTheFlowerPotToLocker306AndBackToTheLock) {
   for (int n = 1; n <= 8; ++n) {
     SchoolGame::StandOn("Player", "Switch0");
     game.Steps(60);
-    if (n < 8) EXPECT_FALSE(SchoolGame::TextShowing()) << n;
+    if (n < 8) {
+      EXPECT_FALSE(SchoolGame::TextShowing()) << n;
+    }
     SchoolGame::MoveTo("Player", -450.0f, -40.0f);
     game.Steps(3);
   }

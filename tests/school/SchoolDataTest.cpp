@@ -159,7 +159,9 @@ TEST(SchoolData, WhatAScriptMovesByItsTransformHasNoBody) {
 
 TEST(SchoolData, TheVentRoomsInterfaceSitsAboveTheDimming) {
   for (const Object& o : Objects("VentRoom"))
-    if (o.entry["UI"].asBool() && o.Has("SpriteRenderer")) EXPECT_GE(o.Z(), 1000.0f) << o.Name();
+    if (o.entry["UI"].asBool() && o.Has("SpriteRenderer")) {
+      EXPECT_GE(o.Z(), 1000.0f) << o.Name();
+    }
 }
 
 TEST(SchoolData, EverySwitchBoxHoldsACharacterWellInside) {
