@@ -76,6 +76,10 @@
 #include "scripts/rooms/school/School_Data.h"
 #include "scripts/rooms/school/VentRoom_Events.h"
 #include "scripts/rooms/home/TV_event.h"
+#include "scripts/rooms/dream/ElectricalBox_Event.h"
+#include "scripts/rooms/dream/Laptop_Event.h"
+#include "scripts/rooms/dream/Teacher_Desk.h"
+#include "scripts/rooms/dream/Unlock_Cage.h"
 #include "scripts/rooms/library/Basement_Key.h"
 #include "scripts/rooms/library/Battery.h"
 #include "scripts/rooms/library/Cat.h"
@@ -160,6 +164,10 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Corridor_Switch", Make<CorridorSwitch>},
       {"Exitor_Preventor", Make<ExitorPreventor>},
       {"TV_Event", Make<TV_event>},
+      {"Laptop_Event", Make<Laptop_Event>},
+      {"ElectricalBox_Event", Make<ElectricalBox_Event>},
+      {"Teacher_Desk", Make<Teacher_Desk>},
+      {"Unlock_Cage", Make<Unlock_Cage>},
       {"Battery", Make<Battery>},
       {"Home_Manager", Make<Home_Somnel>},
       {"Cinematic_Event", Make<CinematicEvent>},

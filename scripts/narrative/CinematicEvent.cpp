@@ -46,6 +46,14 @@ const CinematicEvent::Row* CinematicEvent::RowFor(const std::string& levelName) 
       {LevelRule::Exact(levels::kDungeonD), {cast::kHero, "Boss", "Lights_boss"}, nullptr,
        &CinematicEvent::TriggerDungeon, false, nullptr, &CinematicEvent::DungeonAtRest,
        &CinematicEvent::SceneDungeonD},
+      {LevelRule::Exact(levels::kCourtyardAfter),
+       {cast::kHero, "Boss", "Boss_temp", "clone", "Cinematic_point_0", "Cinematic_point_1"},
+       nullptr, nullptr, false, nullptr, nullptr, &CinematicEvent::SceneCourtyardAfter},
+      {LevelRule::Exact(levels::kClassRoomSomnelAfter), {cast::kHero, "Flashback", "campos"},
+       nullptr, nullptr, false, &CinematicEvent::HoldBarsLightOff, nullptr,
+       &CinematicEvent::SceneClassRoomSomnelAfter},
+      {LevelRule::Exact(levels::kClassRoomPast), {cast::kHero, "Flashback", "Npc_2"}, nullptr,
+       nullptr, true, nullptr, nullptr, &CinematicEvent::SceneClassRoomPast},
   };
   for (const Row& row : kRows)
     if (row.rule.Matches(levelName)) return &row;
@@ -54,7 +62,7 @@ const CinematicEvent::Row* CinematicEvent::RowFor(const std::string& levelName) 
 
 void CinematicEvent::Start() {
   triggered = barsIn = barsOut = secondScene = running = dialogueRequest = false;
-  releasePending = false;
+  releasePending = awaitingReturn = false;
   timer = flickerTimer = 0.0f;
   flickerCount = 0;
   step = 0;
@@ -97,6 +105,10 @@ bool CinematicEvent::FindCast() {
 
 void CinematicEvent::OnCollisionEnter(GameObject* other) {
   if (!cast::IsHero(other) || triggered) return;
+  StartScene();
+}
+
+void CinematicEvent::StartScene() {
   const Row* row = RowFor(levelName);
   if (!row || !castComplete) return;  // reported at Start; the hero keeps his controls
   triggered = true;
@@ -108,8 +120,17 @@ void CinematicEvent::OnCollisionEnter(GameObject* other) {
   if (row->onTrigger) (this->*row->onTrigger)();
 }
 
+void CinematicEvent::Rearm() {
+  triggered = false;
+  if (LevelRule::Exact(levels::kCourtyardAfter).Matches(levelName)) secondScene = true;
+}
+
+// A dialogue asked for while leaving for another level waits for the return here: a long
+// frame may run further steps before the level changes.
+void CinematicEvent::OnLevelStart() { awaitingReturn = false; }
+
 void CinematicEvent::Update() {
-  if (dialogueRequest) {
+  if (dialogueRequest && !awaitingReturn) {
     Dialogue(3);
     dialogueRequest = false;
     releasePending = true;
@@ -266,10 +287,12 @@ void CinematicEvent::Dump(Json::Value& fields) const {
   fields["secondScene"] = secondScene;
   fields["dialogueRequest"] = dialogueRequest;
   fields["releasePending"] = releasePending;
+  fields["awaitingReturn"] = awaitingReturn;
 }
 
 void CinematicEvent::Uses(NameUses& out) const {
   for (const char* sound : {"Awake.wav", "Paper.wav", "TV_SkippingChannels.wav",
-                            "TV_WhiteNoise.wav", "Electric_Startle.wav"})
+                            "TV_WhiteNoise.wav", "Electric_Startle.wav", "GhostAppear.wav",
+                            "SwitchRepeat.wav", "Rewind1.wav", "Shuffle.wav"})
     out.push_back({"sound", sound});
 }

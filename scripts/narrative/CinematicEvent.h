@@ -49,6 +49,12 @@ class CinematicEvent : public Script<CinematicEvent> {
 
   // Moves the scene on by one beat (the scene itself, or a node walked into).
   void Advance();
+  // The trigger may fire again; in "Courtyard_After" it then plays the second scene.
+  void Rearm();
+  // What the trigger does when it fires, for a script that starts the scene itself (the
+  // cage): the hero frozen, step 0, and the level's trigger part.
+  void StartScene();
+  void OnLevelStart() override;
 
   bool triggered = false;     // fired; not again until re-armed
   bool barsIn = false;        // the bars are in; beats run only while set
@@ -124,6 +130,21 @@ class CinematicEvent : public Script<CinematicEvent> {
   void SceneDungeonAB();
   void SceneDungeonD();
   void DungeonAtRest();
+
+  // The last dream (CinematicDream.cpp): the courtyard's two scenes, the dark classroom
+  // and its lights-on flashback, and the memory itself.
+  void SceneCourtyardAfter();
+  void CourtyardFirst();
+  void CourtyardSecond();
+  bool HoldBarsLightOff();
+  bool LightsOff();
+  void SceneClassRoomSomnelAfter();
+  void DarkClassroom();
+  void LightsOn();
+  void SceneClassRoomPast();
+  void Jiggle(bool withSound, int pushStep);
+  bool FadeFlashback(float delta);  // true once past its end (clamped to 0..255)
+  bool awaitingReturn = false;  // "bully" waits for this level to start again
 
   bool castComplete = false;  // every partner the row needs was found at Start
   DiagnoseOnce once_;

@@ -219,7 +219,7 @@ TEST_F(Vent, TheDoorSwitchFiresOnceAndItsResetRearmsIt) {
   SchoolGame::MoveTo("Player", 300.0f, -250.0f);
   game.Steps(3);
   EXPECT_TRUE(Ghost("Door_Event")) << "open for good";
-  button->Reset();
+  button->Rearm();
   EXPECT_FALSE(button->fired);
   EXPECT_FALSE(Ghost("Door_Event"));
   EXPECT_EQ(SchoolGame::Sprite("Door_Switch")->GetName(), "VentButtonOnce");

@@ -24,6 +24,17 @@ bool IsCharacter(const GameObject* other) {
 
 }  // namespace
 
+void VentSwitch::Start() {
+  fired = false;
+  triggerKnown_ = false;
+  if (!IsDoorSwitch()) return;
+  // Silent here: the press reports a missing trigger, and the vent room has one anyway.
+  if (GameObject* trigger = FindPartner(trigger_, "Door_Trigger", once_, kUnit, nullptr)) {
+    triggerX_ = trigger->GetComponent<Transform>()->position.x;
+    triggerKnown_ = true;
+  }
+}
+
 bool VentSwitch::IsDoorSwitch() const { return owner->name == "Door_Switch"; }
 
 VentManager* VentSwitch::Manager() {
@@ -57,12 +68,13 @@ void VentSwitch::OnCollisionExit(GameObject* other) {
   if (VentManager* manager = Manager()) manager->Release(owner);
 }
 
-void VentSwitch::Reset() {
+void VentSwitch::Rearm() {
   if (!IsDoorSwitch()) return;
   fired = false;
   if (SpriteRenderer* sprite = owner->FindComponent<SpriteRenderer>())
     sprite->SetTexture("VentButtonOnce", false);
   if (VentManager* manager = Manager()) manager->CloseDoor();
+  if (triggerKnown_ && trigger_) trigger_->GetComponent<Transform>()->position.x = triggerX_;
 }
 
 void VentSwitch::Dump(Json::Value& fields) const { fields["fired"] = fired; }

@@ -11,7 +11,7 @@ class VentManager;
 
 class VentSwitch : public Script<VentSwitch> {
  public:
-  void Start() override {}
+  void Start() override;
   // The sounds and music it plays by name, for the level check.
   void Uses(NameUses& out) const override;
   void Update() override {}
@@ -19,9 +19,9 @@ class VentSwitch : public Script<VentSwitch> {
   void OnCollisionExit(GameObject* other) override;
   void Dump(Json::Value& fields) const override;
 
-  // "Door_Switch": shows its unpressed one-time picture, may fire once again, and the
-  // glass door closes.
-  void Reset();
+  // "Door_Switch" after a fall among the tiles: shows its unpressed one-time picture, may
+  // fire once again, the door closes and "Door_Trigger" comes back to where it stood.
+  void Rearm();
 
   bool fired = false;  // "Door_Switch": the door has been opened
 
@@ -32,5 +32,7 @@ class VentSwitch : public Script<VentSwitch> {
 
   GameObject* manager_ = nullptr;  // "BG"
   GameObject* trigger_ = nullptr;  // "Door_Trigger"
+  float triggerX_ = 0.0f;          // "Door_Trigger"'s x at Start
+  bool triggerKnown_ = false;
   DiagnoseOnce once_;
 };

@@ -71,7 +71,7 @@ void TileManager::Respawn() {
     }
   }
   // The vent door's switch of the rooms that have one is pressed again after a fall.
-  if (auto* door = GetScript<VentSwitch>(doorSwitch)) door->Reset();
+  if (auto* door = GetScript<VentSwitch>(doorSwitch)) door->Rearm();
   resetDone = restoreTiles = true;
   ReturnKey();
 }
