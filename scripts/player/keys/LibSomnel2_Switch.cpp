@@ -3,15 +3,18 @@
 
 #include <json/value.h>
 
+#include <iterator>
+
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/Cast.h"
+#include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 #include "scripts/narrative/NameNumber.h"
 #include "scripts/player/keys/KeyMelody.h"
 #include "sound/SoundComponent.h"
-#include "scripts/kit/Cast.h"
-#include "scripts/kit/LevelNames.h"
 
 namespace {
 
@@ -19,17 +22,22 @@ constexpr size_t kNumberAt = 6;  // "Switch" is six characters
 
 // The dungeon's melody lock differs from the library's keys in three ways.
 struct KeyRoomRule {
-  const char* level;
+  LevelRule rule;
   const char* cloneOnly[2];  // keys only the clone sees and presses
   bool notePerKey;           // key k sounds note k + 1 (else each puzzle starts at note 1)
   bool keysRise;             // the last body stepping off lets the key up
 };
 
-const KeyRoomRule kDungeonLock = {levels::kDungeonAB, {"Switch1", "Switch4"}, true, false};
-const KeyRoomRule kLibrary = {"", {nullptr, nullptr}, false, true};
+// The first matching row; the library's keys are the rule everywhere else.
+const KeyRoomRule kKeyRooms[] = {
+    {LevelRule::Exact(levels::kDungeonAB), {"Switch1", "Switch4"}, true, false},
+    {LevelRule::Every(), {nullptr, nullptr}, false, true},
+};
 
 const KeyRoomRule& RuleFor(const std::string& level) {
-  return level == kDungeonLock.level ? kDungeonLock : kLibrary;
+  for (const KeyRoomRule& row : kKeyRooms)
+    if (row.rule.Matches(level)) return row;
+  return kKeyRooms[std::size(kKeyRooms) - 1];
 }
 
 bool IsBody(const GameObject* other) { return cast::IsHeroOrClone(other); }

@@ -1,42 +1,34 @@
 // TileRules: the per-level rows of the tile family.
 #include "scripts/player/tiles/TileRules.h"
 
-#include <initializer_list>
-
 #include "scripts/kit/LevelNames.h"
+#include "scripts/kit/LevelRule.h"
 
 namespace {
 
 struct CountRow {
-  const char* level;
+  LevelRule rule;
   int tiles;
 };
 
 const CountRow kTileCounts[] = {
-    {levels::kLibraryBasement, 23},
-    {levels::kSchoolBasementSomnel, 5},
-    {levels::kDungeonD, 12},
+    {LevelRule::Exact(levels::kLibraryBasement), 23},
+    {LevelRule::Exact(levels::kSchoolBasementSomnel), 5},
+    {LevelRule::Exact(levels::kDungeonD), 12},
 };
 
-const char* const kControlBack[] = {levels::kDungeonD, levels::kSchoolBasementSomnel,
-                                    levels::kLibraryBasement};
-const char* const kFaceRight[] = {levels::kSchoolBasementSomnel, levels::kDungeonD};
-
-template <class Rows>
-bool Listed(const Rows& rows, const std::string& level) {
-  for (const char* name : rows)
-    if (level == name) return true;
-  return false;
-}
+const LevelRule kControlBack = LevelRule::OneOf(
+    {levels::kDungeonD, levels::kSchoolBasementSomnel, levels::kLibraryBasement});
+const LevelRule kFaceRight = LevelRule::OneOf({levels::kSchoolBasementSomnel, levels::kDungeonD});
 
 }  // namespace
 
 int TileRules::TileCount(const std::string& level) {
   for (const CountRow& row : kTileCounts)
-    if (level == row.level) return row.tiles;
+    if (row.rule.Matches(level)) return row.tiles;
   return 0;
 }
 
-bool TileRules::ResetGivesControl(const std::string& level) { return Listed(kControlBack, level); }
+bool TileRules::ResetGivesControl(const std::string& level) { return kControlBack.Matches(level); }
 
-bool TileRules::FacesRightAfterFall(const std::string& level) { return Listed(kFaceRight, level); }
+bool TileRules::FacesRightAfterFall(const std::string& level) { return kFaceRight.Matches(level); }
