@@ -1,13 +1,13 @@
 // The level names the scripts use against the game's level list: a name typed wrong
 // would make a table row or a room rule silently never match.
 #include <gtest/gtest.h>
-#include <json/json.h>
 
-#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "scripts/kit/LevelNames.h"
+#include "tests/support/LevelList.h"
 
 namespace {
 
@@ -27,14 +27,8 @@ const std::set<std::string> kNotYetBuilt = {
 const std::set<std::string> kNoLevel = {"VentRoom_After"};
 
 std::set<std::string> LevelList() {
-  std::ifstream file("data/Levels/LevelList.json");
-  Json::Value root;
-  Json::CharReaderBuilder reader;
-  std::string errors;
-  EXPECT_TRUE(Json::parseFromStream(reader, file, &root, &errors)) << errors;
-  std::set<std::string> names;
-  for (const Json::Value& entry : root["List"]) names.insert(entry["Name"].asString());
-  return names;
+  const std::vector<std::string> names = ReadLevelList("data");
+  return {names.begin(), names.end()};
 }
 
 TEST(LevelNames, EveryNameIsALevelOfTheList) {

@@ -14,6 +14,7 @@
 
 #include "scripts/player/PlayerBehaviour.h"
 #include "tests/levels/RoomMap.h"
+#include "tests/support/LevelList.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const std::string kData = std::string(OSTRELS_SOURCE_DIR) + "/data";
 std::vector<Room> EveryRoom() {
   const auto archetypes = roommap::ReadArchetypes(kData);
   std::vector<Room> rooms;
-  for (const std::string& level : roommap::ReadLevelList(kData))
+  for (const std::string& level : ReadLevelList(kData))
     rooms.push_back(roommap::ReadRoom(kData, level, archetypes));
   return rooms;
 }

@@ -47,14 +47,6 @@ std::map<std::string, Json::Value> ReadArchetypes(const std::string& dataDir) {
   return archetypes;
 }
 
-std::vector<std::string> ReadLevelList(const std::string& dataDir) {
-  std::vector<std::string> names;
-  const Json::Value list = Parse(dataDir + "/Levels/LevelList.json");
-  for (const Json::Value& row : list["List"])
-    names.push_back(row["Name"].asString());
-  return names;
-}
-
 Room ReadRoom(const std::string& dataDir, const std::string& level,
               const std::map<std::string, Json::Value>& archetypes) {
   Room room;

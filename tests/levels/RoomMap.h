@@ -39,8 +39,6 @@ struct Room {
 
 // Every archetype of data/Archetypes by its "Archetype" name.
 std::map<std::string, Json::Value> ReadArchetypes(const std::string& dataDir);
-// The level names of data/Levels/LevelList.json, in order.
-std::vector<std::string> ReadLevelList(const std::string& dataDir);
 Room ReadRoom(const std::string& dataDir, const std::string& level,
               const std::map<std::string, Json::Value>& archetypes);
 

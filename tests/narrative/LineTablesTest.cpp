@@ -3,41 +3,28 @@
 // lines whose wording is fixed, and that every dialogue's lines exist with the count it
 // plays.
 #include <gtest/gtest.h>
-#include <json/json.h>
+#include <json/value.h>
 
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "scripts/kit/LevelNames.h"
 #include "scripts/narrative/LineTables.h"
 #include "tests/support/Dump.h"
-#include "tests/support/Files.h"
 #include "tests/support/FixtureTree.h"
 #include "tests/support/GameProcess.h"
+#include "tests/support/LevelList.h"
 
 namespace {
-
-// The levels of the game's level list.
-std::vector<std::string> ListedLevels() {
-  Json::Value list;
-  Json::CharReaderBuilder reader;
-  std::istringstream text(ReadFile("data/Levels/LevelList.json"));
-  std::string errors;
-  EXPECT_TRUE(Json::parseFromStream(reader, text, &list, &errors)) << errors;
-  std::vector<std::string> names;
-  for (const Json::Value& entry : list["List"]) names.push_back(entry["Name"].asString());
-  return names;
-}
 
 // Each level of the list as the game builds it (the real factory, archetypes merged):
 // every interaction that shows its line by key finds it in the level's table, unless an
 // event of the level answers it, and every dialogue trigger names a dialogue the level has.
 TEST(LineTables, EveryLevelFindsTheLinesAndDialoguesItsTriggersAskFor) {
   FixtureTree scratch;
-  for (const std::string& level : ListedLevels()) {
+  for (const std::string& level : ReadLevelList("data")) {
     SCOPED_TRACE(level);
     const std::string path = scratch.Path(level + ".dump.json");
     const GameResult run = GameProcess::Run(

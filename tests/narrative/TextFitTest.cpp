@@ -17,6 +17,7 @@
 #include "objects/Transform.h"
 #include "scripts/narrative/LineTables.h"
 #include "scripts/rooms/school/Locker_Key.h"
+#include "tests/support/LevelList.h"
 
 namespace {
 
@@ -90,12 +91,10 @@ std::vector<Said> EverythingSaid() {
   for (const LineTables::LineTableRow& row : LineTables::LineTableRows())
     for (size_t i = 0; i < row.count; ++i)
       said.push_back({std::string(row.name) + " / " + row.rows[i].key, row.rows[i].text});
-  const std::string levels = std::string(OSTRELS_SOURCE_DIR) + "/data/Levels/";
-  Json::Value list;
+  const std::string data = std::string(OSTRELS_SOURCE_DIR) + "/data";
+  const std::string levels = data + "/Levels/";
   std::string error;
-  EXPECT_EQ(JsonRead::ParseFile(levels + "LevelList.json", list, error), JsonRead::FileResult::Ok) << error;
-  for (const Json::Value& row : list["List"]) {
-    const std::string name = row["Name"].asString();
+  for (const std::string& name : ReadLevelList(data)) {
     Json::Value level;
     EXPECT_EQ(JsonRead::ParseFile(levels + name + ".json", level, error), JsonRead::FileResult::Ok) << error;
     for (const Json::Value& entry : level["GameObjects"])
