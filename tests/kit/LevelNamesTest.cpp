@@ -15,12 +15,6 @@ namespace {
 // missing from the level list. A chapter that adds one takes it off here, so that the
 // name is checked from then on.
 const std::set<std::string> kNotYetBuilt = {
-    "Courtyard_After",
-    "School_Floor_1_After",
-    "School_Floor_2_After",
-    "ClassRoom_somnel_After",
-    "ClassRoom_Past",
-    "School_Basement_somnel",
 };
 
 // Names the rules test that no level has, nor ever will.
