@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/InputSys.h"
+#include "engine/Trace.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
 #include "objects/GameObject.h"
@@ -54,6 +55,8 @@ void Cutscene::ComicDungeonFinal() {
   switch (comicStep) {
     case 1:  // a heartbeat in the dark; the friend is gone to the trapdoor
       if (comicPhase == 0) {
+        // The comic opens on its first step: say so, as every later step does.
+        Trace("comic", "step 1 " + levelName);
         if (auto* hero = GetScript<PlayerBehaviour>(Player())) hero->DespawnClone();
         comicPhase = 1;
       }

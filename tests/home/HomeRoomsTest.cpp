@@ -329,6 +329,9 @@ TEST(CutsceneTable, EveryStagedLevelHasItsBranchWithItsStep) {
   }
   EXPECT_EQ(Cutscene::BranchFor("Home_Living"), nullptr);
   EXPECT_EQ(Cutscene::BranchFor("home_room"), nullptr) << "names compare exactly";
+  // The last comic has asked for the way home by its end: it gives no control back.
+  EXPECT_FALSE(Cutscene::BranchFor("Dungeon_Final")->endGivesControl);
+  EXPECT_TRUE(Cutscene::BranchFor("School_Floor_2")->endGivesControl);
 }
 
 struct ClassmateCase {

@@ -21,7 +21,7 @@ class Dungeon_AB_Manager : public Script<Dungeon_AB_Manager>, public KeyMelody {
   void Uses(NameUses& out) const override;
 
   void Press(int key) override;
-  void Release(int key) override {}  // a key stays down until the melody starts again
+  void Release(int) override {}  // a key stays down until the melody starts again
   std::vector<Stage> Melody(int jukebox) const override;
   glm::vec4 KeyColour(int key) const override;
 
