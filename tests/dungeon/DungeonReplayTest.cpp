@@ -49,12 +49,12 @@ TEST_P(DungeonReplay, TheChaptersStateAtAMomentOfTheReplay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, DungeonReplay,
-                         ::testing::Values(Moment{4900, "Dungeon_A_B", 1, "LeftClue"},
-                                           Moment{8200, "Dungeon_D", 3, "FinalClue"},
-                                           Moment{10900, "Dungeon_Final", 3, "FinalClue"}));
+                         ::testing::Values(Moment{4960, "Dungeon_A_B", 1, "LeftClue"},
+                                           Moment{8270, "Dungeon_D", 3, "FinalClue"},
+                                           Moment{10960, "Dungeon_Final", 3, "FinalClue"}));
 
 TEST(DungeonReplayEnd, TheComicKeepsTheHeroOutOfPlayToItsLastStep) {
-  const Json::Value d = DumpAt(10900);
+  const Json::Value d = DumpAt(10960);
   EXPECT_TRUE(dump::Field(d, "Lever_Event", "used").asBool());
   EXPECT_FALSE(dump::Field(d, "Player", "controllable").asBool());
   EXPECT_EQ(dump::Field(d, "BGcomic", "comicStep").asInt(), 6);
@@ -64,8 +64,8 @@ TEST(DungeonReplayEnd, TheComicKeepsTheHeroOutOfPlayToItsLastStep) {
 TEST(DungeonReplayTrace, TwoRunsGiveTheSameTraceAndDump) {
   const std::string a = testing::TempDir() + "dungeon_a.json";
   const std::string b = testing::TempDir() + "dungeon_b.json";
-  const GameResult first = GameProcess::Run(Args(11040, a));
-  const GameResult second = GameProcess::Run(Args(11040, b));
+  const GameResult first = GameProcess::Run(Args(11100, a));
+  const GameResult second = GameProcess::Run(Args(11100, b));
   EXPECT_EQ(first.TraceLines(), second.TraceLines());
   EXPECT_EQ(dump::Read(a), dump::Read(b));
   EXPECT_NE(first.out.find("switch Dungeon_Final Home_Room_End"), std::string::npos);

@@ -3,7 +3,7 @@
 
 namespace {
 
-// The clone speaks both lines.
+// The clone speaks the two lines of "A".
 const LineRow kDungeonAB[] = {
     {"Stairs", "The stairs back up. Not yet."},
     {"A 0", "Hear that? Every floor key plays a note."},
@@ -11,7 +11,7 @@ const LineRow kDungeonAB[] = {
 };
 
 const LineRow kDungeonDeep[] = {
-    {"NoEntry", "Something blocks the way. Not this way yet."},
+    {"NoEntry", "The passage behind us has caved in.\nThere's no going back now."},
 };
 
 }  // namespace

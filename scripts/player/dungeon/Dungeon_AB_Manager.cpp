@@ -12,6 +12,7 @@
 #include "objects/Transform.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
+#include "scripts/narrative/TextManager.h"
 #include "scripts/player/keys/LibSomnel2_Switch.h"
 #include "sound/SoundComponent.h"
 
@@ -86,6 +87,7 @@ void Dungeon_AB_Manager::OpenDoor() {
   if (BoxCollider* box = door->FindComponent<BoxCollider>()) box->active = false;
   PlayOwn("SlidingDoor.wav");
   Trace("door", std::string("open ") + kDoor);
+  if (auto* text = GetScript<TextManager>(FindObject("Text Manager"))) text->ShowString(kWaitLine);
 }
 
 std::vector<KeyMelody::Stage> Dungeon_AB_Manager::Melody(int jukebox) const {

@@ -14,6 +14,8 @@ class Dungeon_AB_Manager : public Script<Dungeon_AB_Manager>, public KeyMelody {
  public:
   static constexpr int kKeys = 5;
   static constexpr int sequence[kKeys] = {2, 1, 3, 4, 0};
+  // The first time the player must wait for the friend to fade before calling him again.
+  static constexpr const char* kWaitLine = "The door is open! Before I can call my friend\nagain, his time has to run out.";
 
   void Start() override;
   void Update() override;
