@@ -16,6 +16,11 @@
 #include "objects/JsonRead.h"
 #include "objects/Transform.h"
 #include "scripts/narrative/LineTables.h"
+#include "scripts/player/dungeon/Dungeon_AB_Manager.h"
+#include "scripts/player/dungeon/Dungeon_Clue.h"
+#include "scripts/player/dungeon/Dungeon_FinalDoor.h"
+#include "scripts/player/dungeon/Dungeon_Hint.h"
+#include "scripts/player/dungeon/Dungeon_TilesDoor.h"
 #include "scripts/rooms/school/Locker_Key.h"
 #include "tests/support/LevelList.h"
 
@@ -103,6 +108,13 @@ std::vector<Said> EverythingSaid() {
   }
   // Lines the scripts write themselves.
   said.push_back({"Locker_Key (empty locker)", Locker_Key::kEmptyLine});
+  said.push_back({"DungeonAB_Manager (the wait)", Dungeon_AB_Manager::kWaitLine});
+  for (const char* line : {Dungeon_Clue::kLeftLine, Dungeon_Clue::kRightLine, Dungeon_Clue::kEmptyLine})
+    said.push_back({"Dungeon_Clue", line});
+  said.push_back({"Dungeon_Hint (warning)", Dungeon_Hint::kWarning});
+  for (const char* line : Dungeon_Hint::kHints) said.push_back({"Dungeon_Hint", line});
+  said.push_back({"Dungeon_TilesDoor", Dungeon_TilesDoor::kLine});
+  said.push_back({"Dungeon_FinalDoor", Dungeon_FinalDoor::kLine});
   return said;
 }
 

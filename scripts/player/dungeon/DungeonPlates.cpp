@@ -3,12 +3,12 @@
 #include "scripts/player/dungeon/Dungeon_TilesDoor.h"
 
 const DungeonPlate::Row& Dungeon_TilesDoor::Plate() const {
-  static const Row kRow = {"Oh!\nIt seems that a new pathway opened!", 3050.0f, -165.0f,
+  static const Row kRow = {kLine, 3050.0f, -165.0f,
                            {{"StoneLeft", -550.0f}, {"StoneRight", 550.0f}}};
   return kRow;
 }
 
 const DungeonPlate::Row& Dungeon_FinalDoor::Plate() const {
-  static const Row kRow = {"It seems that another pathway opened!", 2500.0f, -350.0f, {{"FinalDoor", -1000.0f}}};
+  static const Row kRow = {kLine, 2500.0f, -350.0f, {{"FinalDoor", -1000.0f}}};
   return kRow;
 }

@@ -4,6 +4,9 @@
 #include "scripts/player/dungeon/DungeonPlate.h"
 
 class Dungeon_FinalDoor : public Script<Dungeon_FinalDoor, DungeonPlate> {
+ public:
+  static constexpr const char* kLine = "It seems that another pathway opened!";
+
  protected:
   const Row& Plate() const override;
   const char* Unit() const override { return "Dungeon_FinalDoor"; }
