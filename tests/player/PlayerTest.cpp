@@ -310,6 +310,8 @@ TEST(PlayerRules, CloneFootstepsAndMusicByRoom) {
       {"Library_basement", true, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
       {"Library_Roof", true, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
       {"Dungeon_A_B", true, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
+      {"Dungeon_D", true, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
+      {"Dungeon_Final", true, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
