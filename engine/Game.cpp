@@ -9,12 +9,15 @@
 #include <iostream>
 #include <sstream>
 
+#include "engine/DataRoot.h"
 #include "engine/Diagnostic.h"
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
 #include "engine/InputSys.h"
 #include "engine/Settings.h"
 #include "engine/StateDump.h"
+#include "engine/UserFiles.h"
+#include "engine/UserSettings.h"
 #include "engine/WindowsSystem.h"
 #include "graphics/GlDevice.h"
 #include "graphics/Graphics.h"
@@ -37,7 +40,12 @@ void Game::StartUp(const RunOptions& options, const GameTables& tables) {
   if (options.VirtualClock()) engine->clock = Clock(static_cast<uint32_t>(options.frameMs), 0);
   else if (options.RecordedClock()) engine->clock = Clock(options.clockReadings);
 
-  const Settings settings = Settings::Read("data/config.ini");
+  Settings settings = Settings::Read("data/config.ini");
+  // The player's own choices from the options screen override the shipped defaults.
+  UserSettings user;
+  const bool userKept =
+      UserSettings::Load(UserFiles::SettingsPath(options), user) == UserSettings::Loaded::Read;
+  if (userKept) settings.fullscreen = user.fullscreen ? 1 : 0;
 
   std::unique_ptr<Platform> platform;
   if (options.headless) platform = std::make_unique<HeadlessPlatform>();
@@ -77,6 +85,12 @@ void Game::StartUp(const RunOptions& options, const GameTables& tables) {
   if (window->fullscreenRequested) window->ToggleFullscreen();
 
   for (System* system : engine->systems) system->Initialize();
+  if (userKept && SOUND && SOUND->musicGroup && SOUND->effectsGroup) {
+    SOUND->musicGroup->SetVolume(user.musicBars * 0.25f);
+    SOUND->effectsGroup->SetVolume(user.effectsBars * 0.25f);
+    SOUND->musicGroup->SetMute(user.muted);
+    SOUND->effectsGroup->SetMute(user.muted);
+  }
 
   engine->lastTime = engine->clock.TimeGetTime();
   window->platform->HideCursor();
@@ -175,9 +189,22 @@ int Game::Run(int argc, char** argv, const GameTables& tables) {
     std::fprintf(stderr, "quillmoor: %s\n%s", error.c_str(), RunOptions::Usage());
     return 2;
   }
+  if (options.help || options.version) {
+    std::printf("%s", options.help ? RunOptions::Help() : RunOptions::Version());
+    return 0;
+  }
   if (!options.root.empty() && chdir(options.root.c_str()) != 0) {
     std::fprintf(stderr, "quillmoor: cannot change to directory %s\n", options.root.c_str());
     return 2;
+  }
+  std::string looked;
+  if (options.root.empty() &&
+      !DataRoot::Enter({&options.replayPath, &options.recordPath, &options.dumpPath,
+                        &options.screenshotPath, &options.configDir},
+                       looked)) {
+    std::fprintf(stderr, "quillmoor: no data tree (data/config.ini) found; looked in %s\n",
+                 looked.c_str());
+    return 1;
   }
   ReplayInput replay;
   if (!options.replayPath.empty() && !replay.Load(options.replayPath, error)) {

@@ -15,7 +15,39 @@ bool ToNumber(const std::string& s, int64_t& out) {
 const char* RunOptions::Usage() {
   return "usage: quillmoor [--headless] [--frame-ms N] [--frames N] [--replay FILE | --control]\n"
          "               [--trace] [--dump FILE] [--record FILE] [--screenshot FILE]\n"
-         "               [--start-level NAME] [--root DIR]\n";
+         "               [--start-level NAME] [--root DIR] [--config-dir DIR]\n"
+         "               [--help] [--version]\n";
+}
+
+#ifndef QUILLMOOR_VERSION
+#define QUILLMOOR_VERSION "0"
+#endif
+
+const char* RunOptions::Version() { return "quillmoor " QUILLMOOR_VERSION "\n"; }
+
+const char* RunOptions::Help() {
+  return "usage: quillmoor [OPTION]...\n"
+         "A top-down story and puzzle adventure. With no option it opens its window.\n"
+         "\n"
+         "  --headless          no window, no GL, no sound device\n"
+         "  --frame-ms N        the clock advances N ms per reading\n"
+         "  --frames N          run frames 0 to N-1, then stop\n"
+         "  --replay FILE       key and window events from a file\n"
+         "  --control           commands on standard input (step, down, up, tap, dump, quit)\n"
+         "  --trace             trace lines on standard output\n"
+         "  --dump FILE         the state at exit as one line of JSON\n"
+         "  --record FILE       write the session's input in the replay format\n"
+         "  --screenshot FILE   the last drawn frame as a PNG\n"
+         "  --start-level NAME  start somewhere other than the splash screen\n"
+         "  --root DIR          run from this data tree\n"
+         "  --config-dir DIR    keep settings.ini and progress.json in DIR\n"
+         "  --help              this text\n"
+         "  --version           the version\n"
+         "\n"
+         "Settings: $XDG_CONFIG_HOME/quillmoor/settings.ini (~/.config/quillmoor).\n"
+         "Progress: $XDG_DATA_HOME/quillmoor/progress.json (~/.local/share/quillmoor).\n"
+         "Exit status: 0 normal end, 1 bad data or no data tree, 2 bad usage, 3 no window,\n"
+         "4 an output file not written.\n";
 }
 
 bool RunOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -67,6 +99,12 @@ bool RunOptions::Parse(const std::vector<std::string>& args, std::string& error)
       if (!value(startLevel)) return false;
     } else if (a == "--root") {
       if (!value(root)) return false;
+    } else if (a == "--config-dir") {
+      if (!value(configDir)) return false;
+    } else if (a == "--help") {
+      help = true;
+    } else if (a == "--version") {
+      version = true;
     } else {
       error = "unknown option '" + a + "'";
       return false;

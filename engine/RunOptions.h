@@ -17,6 +17,11 @@ struct RunOptions {
   std::string screenshotPath;
   std::string startLevel = "SplashScreen";
   std::string root;
+  // Where settings.ini and progress.json live for this run; empty: the XDG places on the
+  // wall clock, none at all on the virtual clock (so replays stay exact).
+  std::string configDir;
+  bool help = false;     // --help: the option list, exit 0
+  bool version = false;  // --version: the version line, exit 0
 
   // The readings of a replay recorded on the wall clock, which the run then takes
   // instead of the implied virtual clock; empty otherwise.
@@ -28,4 +33,6 @@ struct RunOptions {
   // Parses argv. On a usage error returns false with error set.
   bool Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();
+  static const char* Help();
+  static const char* Version();
 };

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/InputSys.h"
+#include "engine/UserFiles.h"
+#include "engine/UserSettings.h"
 #include "engine/WindowsSystem.h"
 #include "graphics/TextRenderer.h"
 #include "logic/LogicSystem.h"
@@ -110,7 +112,11 @@ void OptionMenu::Update() {
       UpdateMuteLabel();
     }
   }
-  if (IsKeyReleased(kEscape)) RequestLevel(LEVELMANAGER->PreviousLevelName());
+  if (IsKeyReleased(kEscape)) {
+    // Kept for the next start; a run that keeps no files has no path and writes nothing.
+    UserSettings{fullscreen, muted, musicLevel, effectLevel}.Save(UserFiles::SettingsPath());
+    RequestLevel(LEVELMANAGER->PreviousLevelName());
+  }
 
   blinkTimer -= kFixedStep;
   if (blinkTimer < 0.0f) {
