@@ -22,6 +22,7 @@ class GlDevice : public RenderDevice {
   uint32_t UploadTexture(int width, int height, PixelChannels channels, const unsigned char* pixels,
                          TextureUse use) override;
   bool WantsPixels() const override { return true; }
+  bool Draws() const override { return true; }
   void BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) override;
   void EnableBlending() override;
   void UseProgram(uint32_t program) override;

@@ -26,6 +26,8 @@ Graphics* GRAPHICS = nullptr;
 namespace {
 
 constexpr float kDegreesToRadians = 0.017453292f;
+// Fonts hold glyphs of the 7-bit codes only (see FindGlyph).
+constexpr unsigned char kLastGlyphCode = 127;
 
 const char* ProjectionName(int kind) {
   static const char* const kNames[] = {"window", "\"Camera\"", "\"Canvas\" or window"};
@@ -310,12 +312,29 @@ void Graphics::DrawText(const TextRenderer& text, const Transform& t) {
 
 void Graphics::DrawGlyphs(const TextRenderer& text, const std::string& line, float x, float y) {
   if (!programSet) return;
+  auto font = fontTable.find(text.font);
+  auto glyphOf = [&](unsigned char c) -> const Glyph* {
+    if (c == 0 || c > kLastGlyphCode || font == fontTable.end()) return nullptr;
+    auto g = font->second.find(c);
+    return g == font->second.end() ? nullptr : &g->second;
+  };
+  if (!device_->Draws()) {
+    // Nothing sees these glyphs, so only the one state a later draw could show is kept:
+    // the texture of the last glyph stays bound, as if the line had been drawn.
+    for (auto c = line.rbegin(); c != line.rend(); ++c) {
+      if (const Glyph* g = glyphOf(static_cast<unsigned char>(*c))) {
+        device_->BindTexture(g->textureId);
+        break;
+      }
+    }
+    device_->UseProgram(programSet->animProgram);
+    return;
+  }
   device_->UseProgram(programSet->textProgram);
   device_->SetVec4("textColor", text.color);
   const float scale = static_cast<float>(text.size) / static_cast<float>(fontPixelSize);
   for (unsigned char c : line) {
-    if (c == 0) continue;
-    const Glyph* g = FindGlyph(text.font, c);
+    const Glyph* g = glyphOf(c);
     if (!g) continue;
     const glm::mat4 model = glm::scale(
         glm::mat4(1.0f),
@@ -330,7 +349,7 @@ void Graphics::DrawGlyphs(const TextRenderer& text, const std::string& line, flo
     device_->SetVec2("beginUV", {1.0f, 0.0f});
     device_->SetVec2("endUV", {0.0f, 1.0f});
     DrawQuad();
-    x += CharWidth(text.font, c, scale);
+    x += static_cast<float>(static_cast<unsigned>(g->advance >> 6)) * scale;
   }
   device_->UseProgram(programSet->animProgram);
 }

@@ -139,8 +139,11 @@ bool Graphics::LoadFont(const std::string& path, const std::string& name) {
   Diagnose("", "", "Freetype loaded");
   device_->SetUnpackAlignment(1);
   std::map<unsigned char, Glyph>& glyphs = fontTable[name];
+  // Without a GPU only the metrics are needed; FreeType gives a loaded glyph's bitmap
+  // size and bearings without rasterising it.
+  const FT_Int32 loadFlags = device_->WantsPixels() ? FT_LOAD_RENDER : FT_LOAD_DEFAULT;
   for (int c = kFirstGlyph; c <= kLastGlyph; ++c) {
-    if (FT_Load_Char(face, static_cast<FT_ULong>(c), FT_LOAD_RENDER)) {
+    if (FT_Load_Char(face, static_cast<FT_ULong>(c), loadFlags)) {
       // The spelling is the one tools match; it stays as it is.
       Diagnose("", "", "ERROR::FREETYTPE: Failed to load%c", static_cast<char>(c));
       continue;

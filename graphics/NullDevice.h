@@ -1,7 +1,9 @@
 // The render device of headless runs: no GL calls at all. Shader builds succeed without
 // reading a file, textures get fresh names without pixels, and every uniform is kept per
 // program, so that with recording on each draw call of a frame can be inspected (unit
-// tests): its program, texture, matrices, colour and texture rectangle.
+// tests): its program, texture, matrices, colour and texture rectangle. The uniforms the
+// shaders have sit in fixed slots: a headless frame sets thousands of them, and keying
+// each by a string made them most of its cost.
 #pragma once
 #include <map>
 #include <string>
@@ -32,9 +34,10 @@ class NullDevice : public RenderDevice {
   void SetUnpackAlignment(int alignment) override { unpackAlignment = alignment; }
   uint32_t UploadTexture(int, int, PixelChannels, const unsigned char*, TextureUse) override;
   bool WantsPixels() const override { return false; }
+  bool Draws() const override { return recording; }
   void BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) override;
   void EnableBlending() override {}
-  void UseProgram(uint32_t program) override { bound_ = program; }
+  void UseProgram(uint32_t program) override;
   void SetMatrix(const char* name, const glm::mat4& value) override;
   void SetVec4(const char* name, const glm::vec4& value) override;
   void SetVec2(const char* name, const glm::vec2& value) override;
@@ -58,12 +61,24 @@ class NullDevice : public RenderDevice {
   int unpackAlignment = 4;
 
  private:
-  struct Uniforms {
-    std::map<std::string, glm::mat4> matrices;
-    std::map<std::string, glm::vec4> vec4s;
-    std::map<std::string, glm::vec2> vec2s;
+  // A uniform's value and whether it was ever set.
+  template <typename T>
+  struct Slot {
+    T value{};
+    bool set = false;
   };
+  struct Uniforms {
+    Slot<glm::mat4> ortho, view, model;
+    Slot<glm::vec4> color, textColor;
+    Slot<glm::vec2> beginUV, endUV;
+    // Names no shader of the game has.
+    std::map<std::string, glm::mat4> otherMatrices;
+    std::map<std::string, glm::vec4> otherVec4s;
+    std::map<std::string, glm::vec2> otherVec2s;
+  };
+  static Slot<glm::mat4>* MatrixSlot(Uniforms& u, const char* name);
   std::map<uint32_t, Uniforms> uniforms_;
+  Uniforms* current_ = &uniforms_[0];  // of the bound program
   uint32_t bound_ = 0;
   uint32_t texture_ = 0;
   uint32_t nextName_ = 1;

@@ -48,6 +48,9 @@ class RenderDevice {
                                  const unsigned char* pixels, TextureUse use) = 0;
   // False when image files need not be decoded (nothing is uploaded).
   virtual bool WantsPixels() const = 0;
+  // False when draw calls reach no screen and no one watches them (the null device
+  // while it does not record): per-glyph work can then be left out.
+  virtual bool Draws() const = 0;
 
   // Clear to rgba (0..1), back-face culling, blending, the viewport.
   virtual void BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) = 0;
