@@ -22,6 +22,10 @@ foreach(size 256 64)
     RENAME quillmoor.png)
 endforeach()
 
+# Installing and packaging take what the build made; they do not build first (tools/package
+# builds, and the install tests run after the build), so a package never rebuilds half a tree.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quillmoor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

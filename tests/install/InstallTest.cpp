@@ -70,3 +70,21 @@ TEST_F(Installed, TheDesktopEntryAndMetainfoValidate) {
                Quoted(At("share/metainfo/io.github.quillmoor.Quillmoor.metainfo.xml")));
   EXPECT_EQ(meta.status, 0) << meta.out;
 }
+
+// The .deb CPack makes from this build: Depends come from the libraries the binary links,
+// so they are runtime packages, never a -dev one.
+TEST(Package, TheDebDependsOnRuntimeLibrariesOnly) {
+  const std::string dir = FreshDir("cpack");
+  const std::string buildDir = fs::path(GameProcess::Binary()).parent_path().string();
+  const ShellResult pack = RunIn(buildDir, "cpack -G DEB -B " + Quoted(dir));
+  ASSERT_EQ(pack.status, 0) << pack.out;
+  const ShellResult depends = RunIn(dir, "dpkg-deb -f quillmoor_*.deb Depends");
+  ASSERT_EQ(depends.status, 0) << depends.out;
+  EXPECT_EQ(depends.out.find("-dev"), std::string::npos) << depends.out;
+  for (const char* lib : {"libsdl2-2.0-0", "libopenal1", "libjsoncpp", "libsndfile1"})
+    EXPECT_NE(depends.out.find(lib), std::string::npos) << lib << " in " << depends.out;
+  const ShellResult files = RunIn(dir, "dpkg-deb -c quillmoor_*.deb");
+  EXPECT_NE(files.out.find("./usr/bin/quillmoor"), std::string::npos);
+  EXPECT_NE(files.out.find("./usr/share/quillmoor/data/config.ini"), std::string::npos);
+  fs::remove_all(dir);
+}
