@@ -7,18 +7,35 @@
 
 namespace {
 
-// Everything but keys, focus, expose and quit is dropped before it reaches SDL's queue:
-// one message is taken per frame, so a moving mouse would otherwise delay key presses.
+// Everything but keys, pads, focus, expose and quit is dropped before it reaches SDL's
+// queue: one message is taken per frame, so a moving mouse would otherwise delay key
+// presses. The pads' raw joystick events stay on: SDL makes the controller events of them.
 constexpr uint32_t kIgnoredEvents[] = {
     SDL_MOUSEMOTION,   SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP, SDL_MOUSEWHEEL,
     SDL_TEXTINPUT,     SDL_TEXTEDITING,     SDL_KEYMAPCHANGED, SDL_FINGERDOWN,
     SDL_FINGERUP,      SDL_FINGERMOTION,    SDL_DROPFILE,      SDL_DROPTEXT,
     SDL_DROPBEGIN,     SDL_DROPCOMPLETE,    SDL_CLIPBOARDUPDATE, SDL_SYSWMEVENT,
-    SDL_JOYAXISMOTION, SDL_JOYBALLMOTION,   SDL_JOYHATMOTION,  SDL_JOYBUTTONDOWN,
-    SDL_JOYBUTTONUP,   SDL_JOYDEVICEADDED,  SDL_JOYDEVICEREMOVED,
-    SDL_CONTROLLERAXISMOTION, SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP,
-    SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMOVED, SDL_AUDIODEVICEADDED,
+    SDL_JOYBALLMOTION, SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION,
+    SDL_CONTROLLERTOUCHPADUP, SDL_CONTROLLERSENSORUPDATE, SDL_AUDIODEVICEADDED,
     SDL_AUDIODEVICEREMOVED, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET,
+};
+
+// The controller buttons the game reads; the rest give nothing.
+struct PadButtonRow {
+  SDL_GameControllerButton sdl;
+  PadButton button;
+};
+constexpr PadButtonRow kPadButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+    {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+    {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+    {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+    {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
 };
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -28,6 +45,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 SdlPlatform::SdlPlatform() = default;
 
 SdlPlatform::~SdlPlatform() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -42,6 +60,9 @@ bool SdlPlatform::CreateMainWindow(const std::string& title, int width, int heig
     return false;
   }
   for (uint32_t type : kIgnoredEvents) SDL_EventState(type, SDL_IGNORE);
+  // Pads are a bonus: without them (no device access, no driver) the keyboard still plays.
+  // SDL reads its own mapping database and SDL_GAMECONTROLLERCONFIG for unusual pads.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -179,8 +200,69 @@ void SdlPlatform::Translate(const SDL_Event& event) {
           return;
       }
       break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+      TranslatePad(event);
+      return;
     default:
       return;
   }
   Queue(message);
+}
+
+void SdlPlatform::TranslatePad(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED: {
+      SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which);
+      if (!pad) return;
+      const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+      // A pad present at start-up may be announced twice; SDL counts each open.
+      if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);
+      return;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      // Whatever the pad held lets go, or the hero would walk on with nobody holding it.
+      QueuePadKeys(padInput_.Remove(event.cdevice.which));
+      auto it = pads_.find(event.cdevice.which);
+      if (it == pads_.end()) return;
+      SDL_GameControllerClose(it->second);
+      pads_.erase(it);
+      return;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      for (const PadButtonRow& row : kPadButtons)
+        if (row.sdl == event.cbutton.button)
+          QueuePadKeys(padInput_.Button(event.cbutton.which, row.button,
+                                        event.type == SDL_CONTROLLERBUTTONDOWN));
+      return;
+    case SDL_CONTROLLERAXISMOTION: {
+      if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX &&
+          event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)
+        return;
+      auto it = pads_.find(event.caxis.which);
+      if (it == pads_.end()) return;
+      // Both axes at once, as the pad holds them now: the dominant one decides.
+      SDL_GameController* pad = it->second;
+      const float x = PadInput::AxisValue(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+      const float y = PadInput::AxisValue(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
+      QueuePadKeys(padInput_.Stick(event.caxis.which, x, y));
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void SdlPlatform::QueuePadKeys(const std::vector<PadKeyChange>& changes) {
+  for (const PadKeyChange& change : changes) {
+    WindowMessage message;
+    message.type = WindowMessageType::RawKey;
+    message.key = change.key;
+    message.down = change.down;
+    Queue(message);
+  }
 }

@@ -1,11 +1,15 @@
 // The real window over SDL2 (X11 video driver, OpenGL compatibility context).
 #pragma once
 #include <cstdint>
+#include <map>
+#include <vector>
 
+#include "platform/PadInput.h"
 #include "platform/Platform.h"
 
 struct SDL_Window;
 union SDL_Event;
+struct _SDL_GameController;
 
 class SdlPlatform : public Platform {
  public:
@@ -32,10 +36,16 @@ class SdlPlatform : public Platform {
 
  private:
   void Translate(const SDL_Event& event);
+  // Pads: opened as they are plugged in (SDL reports those present at start-up the same
+  // way), their controls queued as the keys they stand for.
+  void TranslatePad(const SDL_Event& event);
+  void QueuePadKeys(const std::vector<PadKeyChange>& changes);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool vsyncActive_ = false;
   std::string error_;  // the last start-up failure, with SDL's reason
   uint64_t nextDeadline_ = 0;  // performance-counter ticks of the next 1/60 s swap
+  std::map<int, _SDL_GameController*> pads_;  // by SDL joystick instance id; owned
+  PadInput padInput_;
 };

@@ -1,0 +1,71 @@
+// The software pad over SDL's virtual joystick driver.
+#include "platform/VirtualPad.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+namespace {
+
+SDL_GameControllerButton SdlButton(PadButton button) {
+  switch (button) {
+    case PadButton::A: return SDL_CONTROLLER_BUTTON_A;
+    case PadButton::B: return SDL_CONTROLLER_BUTTON_B;
+    case PadButton::X: return SDL_CONTROLLER_BUTTON_X;
+    case PadButton::Y: return SDL_CONTROLLER_BUTTON_Y;
+    case PadButton::Back: return SDL_CONTROLLER_BUTTON_BACK;
+    case PadButton::Start: return SDL_CONTROLLER_BUTTON_START;
+    case PadButton::DpadUp: return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case PadButton::DpadDown: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case PadButton::DpadLeft: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case PadButton::DpadRight: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+  }
+  return SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+Sint16 RawAxis(float value) {
+  return static_cast<Sint16>(std::lround(std::fmax(-1.0f, std::fmin(1.0f, value)) * 32767.0f));
+}
+
+}  // namespace
+
+bool VirtualPad::Attach() {
+  Detach();
+  // The controller type makes SDL give the joystick the standard pad's mapping: button i
+  // is controller button i, axis i is controller axis i.
+  deviceIndex_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                           SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  if (deviceIndex_ < 0) {
+    error_ = std::string("attaching the virtual pad failed: ") + SDL_GetError();
+    return false;
+  }
+  joystick_ = SDL_JoystickOpen(deviceIndex_);
+  if (!joystick_) {
+    error_ = std::string("opening the virtual pad failed: ") + SDL_GetError();
+    SDL_JoystickDetachVirtual(deviceIndex_);
+    deviceIndex_ = -1;
+    return false;
+  }
+  return true;
+}
+
+void VirtualPad::Detach() {
+  if (!joystick_) return;
+  // Device indices shift as pads come and go; the instance finds the current one.
+  const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+  SDL_JoystickClose(joystick_);
+  joystick_ = nullptr;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+  deviceIndex_ = -1;
+}
+
+void VirtualPad::Press(PadButton button, bool down) {
+  if (joystick_) SDL_JoystickSetVirtualButton(joystick_, SdlButton(button), down ? 1 : 0);
+}
+
+void VirtualPad::Stick(float x, float y) {
+  if (!joystick_) return;
+  SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, RawAxis(x));
+  SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, RawAxis(y));
+}

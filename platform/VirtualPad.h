@@ -1,0 +1,30 @@
+// A pad made of software, for tests of the pad in a real window: SDL attaches it as a
+// joystick that its mapping database knows as a standard game controller, so the game
+// sees it plugged in, pressed and pulled out exactly as it would a real one.
+#pragma once
+#include <string>
+
+#include "platform/PadInput.h"
+
+struct _SDL_Joystick;
+
+class VirtualPad {
+ public:
+  // Plugs the pad in (the game's window must exist, with SDL started). False, with
+  // Error() saying why, when SDL refuses.
+  bool Attach();
+  // Pulls the pad out; also on destruction.
+  void Detach();
+  ~VirtualPad() { Detach(); }
+  bool Attached() const { return joystick_ != nullptr; }
+  std::string Error() const { return error_; }
+
+  void Press(PadButton button, bool down);
+  // The left stick, x to the right and y downwards, each in [-1, 1].
+  void Stick(float x, float y);
+
+ private:
+  _SDL_Joystick* joystick_ = nullptr;
+  int deviceIndex_ = -1;
+  std::string error_;
+};
