@@ -108,7 +108,8 @@ TEST_F(MenuWindow, GoldenScreenshotsOfTheTitleSceneAndTheOptions) {
   // in the dream scheme.
   const Shot shots[] = {{"menu_normal.png", "Menu", 30},
                         {"menu_dream.png", "Menu", 1200},
-                        {"options.png", "OptionMenu", 30}};
+                        {"options.png", "OptionMenu", 30},
+                        {"how_to_play.png", "HowToPlay", 30}};
   for (const Shot& shot : shots) {
     const std::string actual = tree_.Path(shot.golden);
     GameResult r = GameProcess::Run({"--root", tree_.Root(), "--start-level", shot.startLevel, "--frame-ms",
