@@ -7,6 +7,11 @@
 #include <set>
 #include <string>
 
+// text with its control bytes (all but newline and tab) written as \xNN: a name read
+// from data may hold a NUL, which would otherwise end the message there. The subject of
+// every diagnostic and fatal check goes through it.
+std::string Printable(const std::string& text);
+
 // text is a printf format for the arguments after it.
 void Diagnose(const std::string& unit, const std::string& subject, const char* text, ...)
     __attribute__((format(printf, 3, 4)));

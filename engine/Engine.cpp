@@ -33,7 +33,7 @@ void Broadcast(Message* message) {
 
 void Engine::Frame() {
   const uint32_t now = clock.TimeGetTime();
-  if (record && !clock.IsVirtual()) *record << ReplayInput::FormatClock(frame, now) << "\n" << std::flush;
+  if (record && !clock.IsVirtual()) record->Stream() << ReplayInput::FormatClock(frame, now) << "\n" << std::flush;
   // Unsigned difference: right across the counter's wrap-around.
   const float seconds = static_cast<float>(static_cast<uint32_t>(now - lastTime)) / 1000.0;
   lastTime = now;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/OutputFile.h"
 
 class ReplayInput;
 class System;
@@ -37,10 +38,11 @@ class Engine {
   std::unique_ptr<RunOptions> options;  // never null
   Clock clock;
   std::unique_ptr<ReplayInput> replay;  // replay file and control-protocol events; never null
-  std::unique_ptr<std::ofstream> record;  // --record: the session's input, as a replay
+  std::unique_ptr<OutputFile> record;  // --record: the session's input, as a replay
   std::vector<JumpKey> jumpKeys;  // set by the game at start-up
   uint64_t frame = 0;  // index of the frame being run; after the loop, frames run
   std::string readingFile;  // the data file being read, named by diagnostics
+  std::string readingEntry;  // the level entry being made (entry 3 "Name" "Lamp"), or empty
 
   // One frame on the clock: reads it, then Frame(seconds since the last reading).
   void Frame();

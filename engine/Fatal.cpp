@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Diagnostic.h"
 #include "engine/Engine.h"
 
 void FatalCheck(const std::string& check, const std::string& unit, const std::string& subject,
                 const std::string& detail) {
   std::fflush(stdout);
   std::fprintf(stderr, "Fatal: check \"%s\" failed in %s: %s%s%s\n", check.c_str(), unit.c_str(),
-               subject.c_str(), detail.empty() ? "" : ": ", detail.c_str());
+               Printable(subject).c_str(), detail.empty() ? "" : ": ", Printable(detail).c_str());
   ExitGame(1);
 }
 

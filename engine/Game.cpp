@@ -28,6 +28,8 @@
 #include "objects/Level_Manager.h"
 #include "physics/Physics.h"
 #include "platform/HeadlessPlatform.h"
+#include "platform/OutputFile.h"
+#include "platform/QuitSignal.h"
 #include "platform/ReplayInput.h"
 #include "platform/SdlPlatform.h"
 #include "sound/SoundSystem.h"
@@ -105,11 +107,18 @@ void Game::ShutDown() {
   ARCHETYPES = nullptr;
 }
 
-void Game::WriteDump() {
-  if (ENGINE->options->dumpPath.empty()) return;
-  std::ofstream out(ENGINE->options->dumpPath);
-  out << StateDump::Write(StateDump::Build()) << "\n";
-  if (!out) Diagnose("Game", ENGINE->options->dumpPath, "cannot write the dump");
+bool Game::WriteDump() {
+  const std::string& path = ENGINE->options->dumpPath;
+  if (path.empty()) return true;
+  std::string error;
+  if (OutputFile::WriteWhole(path, StateDump::Write(StateDump::Build()) + "\n", error)) return true;
+  ReportLostOutput("the dump", path, error);
+  return false;
+}
+
+void Game::ReportLostOutput(const char* what, const std::string& path, const std::string& error) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "quillmoor: cannot write %s to %s: %s\n", what, path.c_str(), error.c_str());
 }
 
 int Game::RunLoop() {
@@ -126,6 +135,11 @@ int Game::RunControl() {
     std::fflush(stdout);
   };
   while (true) {
+    if (QuitSignal::Raised()) {
+      ENGINE->LoopPass();
+      ENGINE->ReportEnd(0);
+      return 0;
+    }
     if (!std::getline(std::cin, line)) {
       // A signal (a close request, SIGTERM) can interrupt the wait for the next command;
       // that is not the end of the input. The quit it stands for is taken in the next
@@ -133,6 +147,12 @@ int Game::RunControl() {
       if (ferror(stdin) && !feof(stdin) && errno == EINTR) {
         clearerr(stdin);
         std::cin.clear();
+        // SIGTERM or SIGINT: one frame takes it as the quit message and ends the run.
+        if (QuitSignal::Raised()) {
+          ENGINE->LoopPass();
+          ENGINE->ReportEnd(0);
+          return 0;
+        }
         continue;
       }
       break;
@@ -217,37 +237,55 @@ int Game::Run(int argc, char** argv, const GameTables& tables) {
     options.frameMs = -1;
     options.clockReadings = replay.ClockReadings();
   }
+  QuitSignal::Install();
   try {
     StartUp(options, tables);
   } catch (const LevelNotFound& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: \"%s\"\n", e.what(), e.name.c_str());
+    std::fprintf(stderr, "%s: \"%s\" (not in %s)\n", e.what(), Printable(e.name).c_str(),
+                 Printable(e.list).c_str());
     return 1;
   }
   *ENGINE->replay = std::move(replay);
   if (!options.recordPath.empty()) {
-    ENGINE->record = std::make_unique<std::ofstream>(options.recordPath);
+    ENGINE->record = std::make_unique<OutputFile>(options.recordPath);
     // On the wall clock the record journals every reading, the start-up one first.
-    if (*ENGINE->record && !ENGINE->clock.IsVirtual())
-      *ENGINE->record << ReplayInput::FormatClock(ENGINE->frame, ENGINE->lastTime) << "\n" << std::flush;
-    if (!*ENGINE->record)
-      Diagnose("Game", options.recordPath, "cannot write the record; the session is not recorded");
+    if (ENGINE->record->Stream() && !ENGINE->clock.IsVirtual())
+      ENGINE->record->Stream() << ReplayInput::FormatClock(ENGINE->frame, ENGINE->lastTime) << "\n" << std::flush;
   }
   int status = 0;
   try {
     status = options.control ? RunControl() : RunLoop();
   } catch (const LevelNotFound& e) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: \"%s\"\n", e.what(), e.name.c_str());
+    std::fprintf(stderr, "%s: \"%s\" (not in %s)\n", e.what(), Printable(e.name).c_str(),
+                 Printable(e.list).c_str());
     ExitGame(1);
   }
+  // Each output is whole at its path or reported lost (status 4); the run's own status
+  // (a bad-data end) still wins.
+  bool outputsWritten = true;
   // The last drawn frame, read back before its swap.
-  if (!options.screenshotPath.empty() &&
-      (!GRAPHICS || !GRAPHICS->WriteScreenshot(options.screenshotPath)))
-    Diagnose("Game", options.screenshotPath,
-             "no screenshot written: it needs a window and a drawn frame");
-  WriteDump();
+  if (!options.screenshotPath.empty()) {
+    std::string error;
+    if (!GRAPHICS || !GRAPHICS->HasScreenshot()) {
+      Diagnose("Game", options.screenshotPath,
+               "no screenshot written: it needs a window and a drawn frame");
+    } else if (!GRAPHICS->WriteScreenshot(options.screenshotPath, error)) {
+      ReportLostOutput("the screenshot", options.screenshotPath, error);
+      outputsWritten = false;
+    }
+  }
+  if (!WriteDump()) outputsWritten = false;
+  if (ENGINE->record) {
+    std::string error;
+    if (!ENGINE->record->Commit(error)) {
+      ReportLostOutput("the record", options.recordPath, error);
+      outputsWritten = false;
+    }
+  }
   std::fflush(stdout);
   ShutDown();
+  if (status == 0 && !outputsWritten) return kLostOutput;
   return status;
 }

@@ -21,6 +21,10 @@ struct GameTables {
 
 class Game {
  public:
+  // The exit status of a run whose output (--dump, --record, --screenshot) could not be
+  // written: beside 0 normal end, 1 bad data, 2 bad usage, 3 no window.
+  static constexpr int kLostOutput = 4;
+
   // The whole program; returns the exit status.
   static int Run(int argc, char** argv, const GameTables& tables);
   // Start-up steps 1 to 9: engine, settings, window, level manager with the start level,
@@ -33,5 +37,8 @@ class Game {
  private:
   static int RunLoop();
   static int RunControl();
-  static void WriteDump();
+  // False (reported) when the dump asked for could not be written.
+  static bool WriteDump();
+  // The one message of an output that was not written; what names it ("the dump").
+  static void ReportLostOutput(const char* what, const std::string& path, const std::string& error);
 };

@@ -1,11 +1,15 @@
 // Settings reading.
 #include "engine/Settings.h"
 
+#include <fstream>
+
 #include "engine/Diagnostic.h"
 #include "platform/Profile.h"
 
 Settings Settings::Read(const std::string& path) {
   Settings s;
+  if (!std::ifstream(path))
+    Diagnose("Settings", path, "cannot open the settings file; every setting takes its default");
   s.showconsole = Profile::GetInt("Setting", "showconsole", 0, path);
   s.windowsX = Profile::GetInt("Setting", "windowsX", 0, path);
   s.windowsY = Profile::GetInt("Setting", "windowsY", 0, path);

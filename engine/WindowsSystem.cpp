@@ -2,11 +2,13 @@
 #include "engine/WindowsSystem.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/Diagnostic.h"
 #include "engine/Engine.h"
 #include "engine/Fatal.h"
+#include "platform/QuitSignal.h"
 #include "engine/Message.h"
 #include "engine/Trace.h"
 #include "platform/ReplayInput.h"
@@ -34,6 +36,18 @@ WindowsSystem::WindowsSystem(int windowWidth, int windowHeight, int fullscreen,
     // The platform's reason first, then the line whose exact text tools match.
     if (!platform->LastError().empty()) Diagnose("", "", "%s", platform->LastError().c_str());
     Diagnose("", "", "Windows not created!!!!");
+    // Standard error says why, for whoever started the game without reading its output.
+    const char* display = std::getenv("DISPLAY");
+    std::fflush(stdout);
+    if (!display || !*display) {
+      std::fprintf(stderr, "quillmoor: no window: no display to open (DISPLAY is not set)%s%s\n",
+                   platform->LastError().empty() ? "" : "; ", platform->LastError().c_str());
+    } else {
+      std::fprintf(stderr,
+                   "quillmoor: no window of %d x %d (windowsX, windowsY in data/config.ini) on display %s: %s\n",
+                   width, height, display,
+                   platform->LastError().empty() ? "the platform gave no reason" : platform->LastError().c_str());
+    }
     ExitGame(3);
   }
 }
@@ -44,10 +58,14 @@ WindowsSystem::~WindowsSystem() {
 
 void WindowsSystem::Update(float) {
   WindowMessage message;
-  if (!platform->TakeMessage(message, !ENGINE->windowActive)) return;
+  if (QuitSignal::Take()) {
+    message.type = WindowMessageType::Quit;
+  } else if (!platform->TakeMessage(message, !ENGINE->windowActive)) {
+    return;
+  }
   if (ENGINE->record) {
     const std::string line = ReplayInput::Format(ENGINE->frame, message);
-    if (!line.empty()) *ENGINE->record << line << "\n" << std::flush;
+    if (!line.empty()) ENGINE->record->Stream() << line << "\n" << std::flush;
   }
   if (message.type == WindowMessageType::Quit) {
     Trace("quit");

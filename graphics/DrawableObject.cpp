@@ -25,7 +25,7 @@ Transform& DrawableObject::OwnerTransform() const {
     // While a level loads the object does not have its entry's name yet: name the file.
     FatalCheck("GetComponent(tmp.ID) != nullptr", "GameObject",
                "object \"" + owner->name + "\" has no Transform for its " + TypeName(),
-               "reading " + JsonRead::CurrentSource());
+               "reading " + JsonRead::CurrentPlace());
   }
   return *transform;
 }

@@ -133,6 +133,11 @@ void Emitter::ResizePool() {
              owner ? ("object \"" + owner->name + "\"").c_str() : "an emitter");
     maxParticles = 0;
   }
+  if (maxParticles > kMaxParticles) {
+    Diagnose("Emitter", J::CurrentPlace(), "\"maxparticles\" %d on %s is over the most an emitter holds; read as %d",
+             maxParticles, owner ? ("object \"" + owner->name + "\"").c_str() : "an emitter", kMaxParticles);
+    maxParticles = kMaxParticles;
+  }
   particles.resize(static_cast<size_t>(maxParticles));
 }
 

@@ -80,7 +80,9 @@ class Emitter : public DrawableObject {
 
   std::vector<Particle> particles;  // the pool; maxParticles entries after Serialize
   int aliveCount = 0;
-  int maxParticles = 0;     // at least 0
+  int maxParticles = 0;     // 0 to kMaxParticles
+  // The most particles one emitter holds; a larger "maxparticles" is read as this.
+  static constexpr int kMaxParticles = 10000;
   float spawnTimer = 0.0f;  // seconds since the last spawn
   std::string name;         // texture or animation of every particle
   bool isAnimation = false;

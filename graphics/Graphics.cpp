@@ -272,6 +272,11 @@ void Graphics::DrawTexturedQuad(const SpriteRenderer& s, const glm::mat4& model,
       if (!a) return;
       texture = a->texture;
     }
+    if (!textureTable.count(texture)) {
+      // Drawn as before (no texture bound), but a misspelt name must not pass unseen.
+      unknownNames_.Report("texture " + texture, "Graphics", "texture \"" + Printable(texture) + "\"",
+                           "not in the texture list; the sprite shows no picture");
+    }
     device_->BindTexture(TextureName(texture));
     device_->SetSampler("tex", 0);
     device_->SetVec2("beginUV", {s.flipX ? s.uvLeft : s.uvRight, s.uvTop});
@@ -298,6 +303,10 @@ void Graphics::DrawParticle(const Particle& p) {
 }
 
 void Graphics::DrawText(const TextRenderer& text, const Transform& t) {
+  if (!text.lines.empty() && !fontTable.count(text.font)) {
+    unknownNames_.Report("font " + text.font, "Graphics", "font \"" + Printable(text.font) + "\"",
+                         "not in the font list; its text shows nothing");
+  }
   const float step = text.lineHeight * static_cast<float>(text.size);
   // The first baseline lies one line below the top edge.
   float y = t.position.y + t.scale.y / 2.0f + text.offsetY - step;
@@ -354,12 +363,10 @@ void Graphics::DrawGlyphs(const TextRenderer& text, const std::string& line, flo
   device_->UseProgram(programSet->animProgram);
 }
 
-bool Graphics::WriteScreenshot(const std::string& path) const {
-  if (shot_.empty()) return false;
-  std::string error;
-  if (!PngFile::Write(path, shotWidth_, shotHeight_, 4, shot_, error)) {
-    Diagnose("Graphics", path, "cannot write the screenshot: %s", error.c_str());
+bool Graphics::WriteScreenshot(const std::string& path, std::string& error) const {
+  if (shot_.empty()) {
+    error = "no frame was drawn";
     return false;
   }
-  return true;
+  return PngFile::Write(path, shotWidth_, shotHeight_, 4, shot_, error);
 }

@@ -38,6 +38,10 @@ struct ShaderPrograms {
 
 class Graphics : public System {
  public:
+  // The largest picture side read (a larger picture is refused before it is decoded), and
+  // so also the most cells an animation sheet has on a side.
+  static constexpr int kMaxPictureSide = 8192;
+
   // dataDir: the settings' "Level_dir" prefix, before "TextureAnim.json", "textures/"
   // and "fonts/". vsync is passed on to the GL context.
   Graphics(std::unique_ptr<RenderDevice> renderDevice, bool vsync, const std::string& dataDir);
@@ -96,7 +100,9 @@ class Graphics : public System {
 
   // With --screenshot: the last drawn frame as a PNG (rows top-down). False when no
   // frame was captured (no window, or nothing drawn).
-  bool WriteScreenshot(const std::string& path) const;
+  bool HasScreenshot() const { return !shot_.empty(); }
+  // The last captured frame as a PNG at path; false with error set when it was not written.
+  bool WriteScreenshot(const std::string& path, std::string& error) const;
 
   RenderDevice& Device() { return *device_; }
   // The recording device of headless runs; null with a real window.
@@ -148,6 +154,7 @@ class Graphics : public System {
   // once per kind until that kind is sized again.
   std::map<Projection, glm::mat4> lastOrtho_;
   DiagnoseOnce zeroSize_;
+  DiagnoseOnce unknownNames_;  // textures and fonts drawn by a name no list holds
   // --screenshot: each drawn frame's back buffer, read before the swap.
   bool capture_ = false;
   std::vector<unsigned char> shot_;

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
@@ -43,6 +44,10 @@ void Graphics::LoadResources() {
       J::ParseFileOrFail(path, "!file.fail()", "Graphics", "the texture, animation and font list");
   J::Source source(path);
   if (!list.isObject()) FatalCheck("root.isObject()", "Graphics", path, "not a JSON object");
+  for (const char* key : {"textures", "fonts"}) {
+    if (!J::Has(list, key))
+      Diagnose("Graphics", path, "no \"%s\" list; there are none, and what names one draws nothing", key);
+  }
   // Fonts first: they set the unpack alignment the texture uploads rely on.
   LoadFontList(list, dataDir_);
   LoadTextureList(list, dataDir_);
@@ -72,6 +77,26 @@ bool Graphics::LoadTexture(const std::string& path, const std::string& name, boo
     Diagnose("", "", "Failed to load texture: %s\nUnable to open file", path.c_str());
     return false;
   }
+  // A huge picture would stall the decoder for minutes: its header is read first.
+  unsigned char header[24] = {};
+  file.read(reinterpret_cast<char*>(header), sizeof header);
+  const std::streamsize headerBytes = file.gcount();
+  static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (headerBytes == sizeof header && std::equal(kPngSignature, kPngSignature + 8, header)) {
+    auto bigEndian = [&](int at) {
+      return (uint32_t{header[at]} << 24) | (uint32_t{header[at + 1]} << 16) |
+             (uint32_t{header[at + 2]} << 8) | uint32_t{header[at + 3]};
+    };
+    const uint32_t width = bigEndian(16);
+    const uint32_t height = bigEndian(20);
+    if (width > kMaxPictureSide || height > kMaxPictureSide) {
+      Diagnose("Graphics", path, "the picture is %ux%u, over the largest side read (%d); texture \"%s\" is left out",
+               width, height, kMaxPictureSide, name.c_str());
+      return false;
+    }
+  }
+  file.clear();
+  file.seekg(0);
   // The image is decoded with the channel count its upload declares, so GL never reads
   // past the pixels when a file and its "rgba" flag disagree.
   const int wanted = rgba ? 4 : 3;
@@ -105,20 +130,36 @@ bool Graphics::LoadTexture(const std::string& path, const std::string& name, boo
 
 void Graphics::AddAnimation(const std::string& name, const std::string& tex, int framesX,
                             int framesY, int start, int numframes) {
-  auto atLeastOne = [&](const char* key, int value) {
-    if (value >= 1) return value;
-    Diagnose("Graphics", J::CurrentSource(), "animation \"%s\": \"%s\" %d read as 1",
-             name.c_str(), key, value);
-    return 1;
+  // A side has at least one cell and at most one per pixel of the largest picture, so
+  // every cell index of the sheet (and start + numframes) fits an int.
+  auto onSide = [&](const char* key, int value) {
+    if (value >= 1 && value <= kMaxPictureSide) return value;
+    const int read = value < 1 ? 1 : kMaxPictureSide;
+    Diagnose("Graphics", J::CurrentSource(), "animation \"%s\": \"%s\" %d read as %d",
+             name.c_str(), key, value, read);
+    return read;
   };
   auto a = std::make_unique<Animation>();
   a->texture = tex;
-  a->framesX = atLeastOne("framesX", framesX);
-  a->framesY = atLeastOne("framesY", framesY);
+  a->framesX = onSide("framesX", framesX);
+  a->framesY = onSide("framesY", framesY);
   a->cellWidth = 1.0f / static_cast<float>(a->framesX);
   a->cellHeight = 1.0f / static_cast<float>(a->framesY);
+  const int cells = a->framesX * a->framesY;
+  if (start < 0 || start >= cells) {
+    Diagnose("Graphics", J::CurrentSource(),
+             "animation \"%s\": \"start\" %d is not a cell of its %d-cell sheet; the animation is dropped",
+             name.c_str(), start, cells);
+    return;
+  }
   a->start = start;
   a->numframes = numframes;
+  if (numframes < 1 || numframes > cells - start) {
+    a->numframes = numframes < 1 ? 1 : cells - start;
+    Diagnose("Graphics", J::CurrentSource(),
+             "animation \"%s\": \"numframes\" %d from cell %d does not fit its %d-cell sheet; read as %d",
+             name.c_str(), numframes, start, cells, a->numframes);
+  }
   animationTable[name] = std::move(a);
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/OutputFile.h"
+
 bool PngFile::Write(const std::string& path, int width, int height, int channels,
                     const std::vector<unsigned char>& pixels, std::string& error) {
   if (width <= 0 || height <= 0 || (channels != 3 && channels != 4) ||
@@ -18,11 +20,20 @@ bool PngFile::Write(const std::string& path, int width, int height, int channels
   image.width = static_cast<png_uint_32>(width);
   image.height = static_cast<png_uint_32>(height);
   image.format = channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr)) {
-    error = path + ": " + image.message;
+  // Encoded in memory and written through OutputFile: libpng's own file writer removes its
+  // target when a write fails, whatever was at that path before.
+  png_alloc_size_t size = 0;
+  if (!png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr)) {
+    error = image.message;
     return false;
   }
-  return true;
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) {
+    error = image.message;
+    return false;
+  }
+  bytes.resize(size);
+  return OutputFile::WriteWhole(path, bytes, error);
 }
 
 bool PngFile::Read(const std::string& path, int& width, int& height,

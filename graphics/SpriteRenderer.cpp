@@ -1,6 +1,8 @@
 // Sprite reading, animation stepping and drawing.
 #include "graphics/SpriteRenderer.h"
 
+#include <limits>
+
 #include "engine/Fatal.h"
 #include "graphics/Graphics.h"
 #include "objects/JsonRead.h"
@@ -84,7 +86,9 @@ void SpriteRenderer::Animate(float dt) {
   if (!a) return;
   frameTimer += dt;
   if (!(frameTimer > frameTime)) return;
-  if (currentFrame == a->start + a->numframes - 1) {
+  // The table keeps start + numframes within the sheet; a cell set by hand past every
+  // int still ends the run instead of wrapping.
+  if (currentFrame == a->start + a->numframes - 1 || currentFrame == std::numeric_limits<int>::max()) {
     if (loop) {
       RestartAnimation();
     } else {

@@ -130,11 +130,16 @@ void TextRenderer::Rebuild() {
     size_t pos = 0;
     size_t lineStart = 0;
     float lineWidth = 0.0f;
+    // The layout stays linear in the text: a word cut over many lines is neither searched
+    // for its end nor measured again whole for every line it fills.
+    size_t sp = P.find(' ');
     while (pos < P.size()) {
-      const size_t sp = P.find(' ', pos);
+      if (sp != std::string::npos && sp < pos) sp = P.find(' ', pos);
       const size_t wordEnd = sp == std::string::npos ? P.size() : sp;
+      // Widths are never negative, so once the running sum reaches the box the whole word
+      // would too: the word is cut either way, and its full width is not needed.
       float wordWidth = 0.0f;
-      for (size_t i = pos; i < wordEnd; ++i) wordWidth += Width(P[i], scale);
+      for (size_t i = pos; i < wordEnd && wordWidth < boxWidth; ++i) wordWidth += Width(P[i], scale);
 
       if (wordWidth >= boxWidth) {
         // A word wider than the box: cut it at the character that would reach the edge.

@@ -3,7 +3,10 @@
 
 #include <json/reader.h>
 
+#include <cmath>
+#include <exception>
 #include <fstream>
+#include <limits>
 
 #include "engine/Diagnostic.h"
 #include "engine/Engine.h"
@@ -38,7 +41,15 @@ float JsonRead::Float(const Json::Value& v, const char* key, float def) {
 float JsonRead::AsFloat(const Json::Value& v, const char* what) { return AsFloatOr(v, what, 0.0f); }
 
 float JsonRead::AsFloatOr(const Json::Value& m, const char* what, float def) {
-  if (m.isNumeric() || m.isBool()) return m.asFloat();
+  if (m.isBool()) return m.asBool() ? 1.0f : 0.0f;
+  if (m.isNumeric()) {
+    // asFloat would turn a number past the float range into infinity.
+    const double d = m.asDouble();
+    if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+      return static_cast<float>(d);
+    WrongType(what, "a number in the float range");
+    return def;
+  }
   WrongType(what, "a number");
   return def;
 }
@@ -98,7 +109,18 @@ JsonRead::FileResult JsonRead::ParseFile(const std::string& path, Json::Value& o
   if (!file) return FileResult::CannotOpen;
   Json::CharReaderBuilder builder;
   builder["collectComments"] = false;
-  if (!Json::parseFromStream(builder, file, &out, &error)) {
+  // Text after the value is a damaged file, not a comment to skip.
+  builder["failIfExtra"] = true;
+  bool parsed = false;
+  // The parser throws past its nesting limit instead of reporting; that is one more way
+  // for a file to be unparsable.
+  try {
+    parsed = Json::parseFromStream(builder, file, &out, &error);
+  } catch (const std::exception& e) {
+    error = e.what();
+    out = Json::Value();
+  }
+  if (!parsed) {
     while (!error.empty() && (error.back() == '\n' || error.back() == ' ')) error.pop_back();
     return FileResult::Unparsable;
   }
@@ -128,6 +150,21 @@ JsonRead::Source::Source(const std::string& path) {
 
 JsonRead::Source::~Source() {
   if (ENGINE) ENGINE->readingFile = previous_;
+}
+
+JsonRead::Entry::Entry(const std::string& description) {
+  if (!ENGINE) return;
+  previous_ = ENGINE->readingEntry;
+  ENGINE->readingEntry = description;
+}
+
+JsonRead::Entry::~Entry() {
+  if (ENGINE) ENGINE->readingEntry = previous_;
+}
+
+std::string JsonRead::CurrentPlace() {
+  if (!ENGINE || ENGINE->readingEntry.empty()) return CurrentSource();
+  return CurrentSource() + ", " + ENGINE->readingEntry;
 }
 
 const std::string& JsonRead::CurrentSource() {

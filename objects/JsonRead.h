@@ -47,6 +47,20 @@ class JsonRead {
   };
   static const std::string& CurrentSource();
 
+  // The level entry being made, named by fatal checks while its object has no name yet.
+  class Entry {
+   public:
+    explicit Entry(const std::string& description);
+    ~Entry();
+    Entry(const Entry&) = delete;
+    Entry& operator=(const Entry&) = delete;
+
+   private:
+    std::string previous_;
+  };
+  // "file" or "file, entry 3 "Name" "Lamp"" while an entry is made.
+  static std::string CurrentPlace();
+
  private:
   static void WrongType(const char* key, const char* expected);
   static float AsFloatOr(const Json::Value& m, const char* what, float def);

@@ -1,6 +1,7 @@
 // Level loading, archetypes, lookups, suspend and resume.
 #include "objects/Level.h"
 
+#include "engine/Diagnostic.h"
 #include "engine/Message.h"
 #include "engine/Trace.h"
 #include "objects/Component.h"
@@ -20,6 +21,10 @@ void LoadArchetypes(const std::string& dir) {
     const std::string path = dir + file;
     const Json::Value value = JsonRead::ParseFileOrFail(path, "!file.fail()", "Level_Object");
     JsonRead::Source source(path);
+    if (!value.isObject()) {
+      Diagnose("Level_Object", path, "the file holds no object (an archetype is {\"Archetype\": ...}); it is left out");
+      continue;
+    }
     const std::string archetypeName = JsonRead::String(value, "Archetype");
     ARCHETYPES->emplace(archetypeName, value);
   }
@@ -42,7 +47,18 @@ void Level::Load() {
   const Json::Value file = JsonRead::ParseFileOrFail(path, "!file2.fail()", "Level_Object");
   Trace("level-load", name);
   JsonRead::Source source(path);
+  if (!file.isObject())
+    Diagnose("Level_Object", path, "the file holds no object (a level is {\"GameObjects\": [...]}); the room is empty");
+  int index = -1;
   for (const Json::Value& entry : JsonRead::Array(file, "GameObjects")) {
+    ++index;
+    if (!entry.isObject()) {
+      Diagnose("Level_Object", path, "\"GameObjects\" entry %d is not an object; it is left out", index);
+      continue;
+    }
+    // A fatal check while the entry is made names it: the object has no name of its own yet.
+    JsonRead::Entry named("entry " + std::to_string(index) + " \"Name\" \"" +
+                          Printable(JsonRead::String(entry, "Name")) + "\"");
     // An unknown archetype becomes an empty one: every fallback reads as 0, false, "".
     const std::string archetypeName = JsonRead::String(entry, "Archetype");
     Json::Value archetype = (*ARCHETYPES)[archetypeName];

@@ -21,6 +21,8 @@ Level_Manager::Level_Manager(const std::string& directoryPrefix) : levelDir(dire
   const std::string path = levelDir + "Levels/LevelList.json";
   const Json::Value list = JsonRead::ParseFileOrFail(path, "!file.fail()", "Level_Manager");
   JsonRead::Source source(path);
+  if (!list.isObject())
+    Diagnose("Level_Manager", path, "the file holds no object (a level list is {\"List\": [...]}); no level is listed");
   for (const Json::Value& element : JsonRead::Array(list, "List")) {
     const std::string levelName = JsonRead::String(element, "Name");
     if (!levels.count(levelName)) levels[levelName] = new Level(levelDir, levelName);
@@ -82,7 +84,7 @@ void Level_Manager::StartScripts() {
 
 void Level_Manager::SetCurrentLevel(const std::string& levelName) {
   auto found = levels.find(levelName);
-  if (found == levels.end()) throw LevelNotFound(levelName);
+  if (found == levels.end()) throw LevelNotFound(levelName, levelDir + "Levels/LevelList.json");
   previousLevel = currentLevel;
   currentLevel = found->second;
 }

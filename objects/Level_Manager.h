@@ -14,9 +14,10 @@
 // Raised by SetCurrentLevel for a name the level list does not hold.
 class LevelNotFound : public std::runtime_error {
  public:
-  explicit LevelNotFound(const std::string& levelName)
-      : std::runtime_error("Unable to find level"), name(levelName) {}
+  LevelNotFound(const std::string& levelName, const std::string& listPath)
+      : std::runtime_error("Unable to find level"), name(levelName), list(listPath) {}
   std::string name;
+  std::string list;  // the level list that lacks it
 };
 
 class Level_Manager : public System {

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,12 +25,18 @@ WindowMessage KeyMessage(uint16_t key, bool down) {
   return m;
 }
 
+bool IsDirectory(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::is_directory(path, ignored);
+}
+
 }  // namespace
 
 bool ReplayInput::Load(const std::string& path, std::string& error) {
   std::ifstream file(path);
-  if (!file) {
-    error = path + ": cannot open replay file";
+  // A directory opens as a stream on some systems and then reads as empty.
+  if (!file || IsDirectory(path)) {
+    error = path + ": cannot open replay file" + (file ? " (it is a directory)" : "");
     return false;
   }
   std::string line;
@@ -115,6 +122,11 @@ bool ReplayInput::AddCommand(uint64_t frame, const std::string& command, std::st
     uint64_t held = 3;
     if ((!extra.empty() && (!ParseCount(extra, held) || held == 0)) || !more.empty()) {
       error = "bad tap length '" + extra + "'";
+      return false;
+    }
+    // The release must come after the press, not wrap round to an earlier frame.
+    if (held > UINT64_MAX - frame) {
+      error = "tap released past the last frame there is";
       return false;
     }
     Add(frame, KeyMessage(*key, true));

@@ -226,3 +226,25 @@ TEST_F(Text, ReadingMergesKeyByKeyAndTheRealFontHasWidths) {
 }
 
 }  // namespace
+
+// A megabyte without a blank, and one of short words: the layout is linear in the text,
+// so both are cut into the lines they fill (each word cut at the box edge as it reaches it)
+// instead of taking minutes.
+TEST_F(Text, AMegabyteIsLaidOutWhole) {
+  text_->wrap = true;
+  const std::string word(1000000, 'a');
+  std::vector<TextLine> lines = Lay(word, 1005, 1e9f);
+  ASSERT_EQ(lines.size(), 10000u);
+  for (const TextLine& line : lines) ASSERT_EQ(line.text.size(), 100u);
+
+  std::string words;
+  while (words.size() < 1000000) words += "abcd ";
+  lines = Lay(words, 1005, 1e9f);
+  std::string joined;
+  for (const TextLine& line : lines) {
+    ASSERT_LE(line.text.size(), 100u);
+    joined += line.text;
+  }
+  EXPECT_EQ(lines.size(), 10000u);
+  EXPECT_TRUE(joined == words);
+}
