@@ -213,3 +213,16 @@ TEST(LostOutput, AWrittenDumpLeavesNoTemporaryFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// No window: status 3, and standard error says why.
+TEST(NoWindow, SaysWhyOnStandardError) {
+  FixtureTree tree;
+  tree.AddLevel("SplashScreen", {kGood});
+  GameResult r = GameProcess::Run({"--root", tree.Root(), "--frames", "3"}, "", {"DISPLAY="});
+  EXPECT_EQ(r.status, 3) << r.out << r.err;
+  EXPECT_NE(r.err.find("no display to open (DISPLAY is not set)"), std::string::npos) << r.err;
+}
+
+}  // namespace
