@@ -245,7 +245,7 @@ void CinematicEvent::CourtyardSecond() {
       Show(friendObject, "clone_back", true);
       timer += 1.0f / 60.0f;
       if (timer <= 1.0f) break;
-      HeroSound("Electric_Startle.wav");
+      if (timer - 1.0f / 60.0f <= 1.0f) HeroSound("Electric_Startle.wav");  // once, as the pan starts
       if (!PanTo(Actor(kBoss))) break;
       PutAt(Actor(kHero), kHeroSpotX, kSpotY);
       PutAt(friendObject, kFriendSpotX, kSpotY);
@@ -403,15 +403,14 @@ void CinematicEvent::LightsOn() {
       if (FadeFlashback(kFlashStep)) Advance();
       break;
     default: {
-      if (barsOut) break;
+      // The scene ends by leaving: no "scene end", and the hero stays frozen until the
+      // "bully" dialogue after the return is read (Update's release).
       ReleaseCamera();
       PlaceBars(barRestY);
-      if (PlayerBehaviour* hero = Hero()) hero->SetControllable(true);
       running = barsIn = false;
       timer = 0.0f;
       if (BoxCollider* box = owner->FindComponent<BoxCollider>()) box->active = false;
       if (SpriteRenderer* flash = SpriteOf(Actor(kFlash))) flash->visible = false;
-      barsOut = true;
       if (Transform* spot = Place(Actor(kThird))) PutAt(Actor(kFlashHero), spot->position.x, spot->position.y);
       if (LevelTransitor* transitor = Transitor()) transitor->noFadeIn = true;
       RequestLevel(levels::kClassRoomPast);

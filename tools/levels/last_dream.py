@@ -120,7 +120,7 @@ court = head + walls + [
     node("Cinematic_point_7", 600, -480, 20, 80),
     obj("Wall", "Stairs_", ["Transform", "RigidBody", "BoxCollider"], Transform=T(704, 110, 0, 256, 60), RigidBody={"Mass": 0, "Ghost": False},
         BoxCollider=box(256, 60)),
-    area("Fountain_Interaction", 0, -150, 220, 60),
+    area("Fountain_Interaction", 0, -160, 220, 110),
     area("Stairs", 704, 40, 240, 40, arch="WalkIn"),
     exitor("Dungeon_A_B", 704, 280, 120, 30), exitor("School_Floor_1_After", 0, -528, 100, 30, "DoorOpen.wav"),
     area("Bench L_Interaction", -376, 120, 160, 40, "A bench, wet with cold dew.\nNobody has sat here for a long time."),
@@ -152,7 +152,7 @@ for n, t in texts.items():
 f1 += [dtrigger(0, 300, 200, 240, 40),
        exitor("Courtyard_After", 300, 505, 30, 30, "DoorOpen.wav"),
        exitor("School_Floor_2_After", -806, 305, 160, 20),
-       exitor("School_Basement_somnel", -800, -490, 160, 20)]
+       exitor("School_Basement_somnel", -800, -290, 200, 30)]
 f1 += record(src) + tail
 write("School_Floor_1_After", "School_Floor_1_After_BG", f1)
 
@@ -223,11 +223,14 @@ write("ClassRoom_Past", "ClassRoom_Past_BG", cp)
 src = load("VentRoom")
 head, tail = base_kit(src, hero(src, -840, 80, "player_side"), transitor_z=1020, ui_z=1000, dialogue=False)
 bg = head[1]; bg["Behaviour"] = {"Script": "Vent_Manager"}; bg["Components"] = ["Transform", "SpriteRenderer", "Behaviour"]
-bw = [wall("Wall_Back", 0, 428, 1888, 224), wall("Wall_Bottom", 0, -524, 1888, 32), wall("Wall_Right", 944, 0, 32, 1080),
+# the back wall is open under the pipe: only the grille (A) and the outlet (B) lead into it
+bw = [wall("Wall_Back_L", -845, 428, 198, 224), wall("Wall_Back_R", 419, 428, 1050, 224), wall("Wall_Back_Top", -426, 510, 640, 60),
+      wall("Pipe_Floor", -426, 328, 356, 24), wall("Pipe_Floor_L", -717, 328, 18, 24), wall("Pipe_Floor_R", -135, 328, 18, 24),
+      wall("Wall_Bottom", 0, -524, 1888, 32), wall("Wall_Right", 944, 0, 32, 1080),
       wall("Wall_Left_High", -944, 360, 32, 360), wall("Wall_Left_Low", -944, -280, 32, 520), wall("Wall_Left_Beyond", -980, 80, 60, 240),
       wall("Wall_AB", -376, 128, 48, 376),
       wall("Pit_Top", 260, 258, 600, 116), wall("Pit_Bottom", 260, 8, 600, 128),
-      wall("Partition_L", -818, -124, 220, 128), wall("Partition_M", -24, -124, 1248, 128), wall("Partition_R", 908, -124, 72, 128)]
+      wall("Partition_L", -818, -124, 220, 128), wall("Partition_M", -2, -124, 1204, 128), wall("Partition_R", 908, -124, 72, 128)]
 # the pipe behind the wall, from the grille (A) to the outlet (B)
 bw += [wall("Pipe_Top", -426, 470, 600, 20), wall("Pipe_End_L", -736, 400, 20, 160), wall("Pipe_End_R", -116, 400, 20, 160)]
 bs = head + bw + [

@@ -33,7 +33,7 @@ const LineRow kClassRoomSomnelAfter[] = {
     {"A 1", "The power must be off. Maybe there's\na breaker in the basement."},
     {"B 0", "Still dark. The breaker keeps snapping back.\nSomething draws too much power."},
     {"C 0", "Still dark. There must be another laptop\nplugged in somewhere."},
-    {"bully 0", "I remember now. He said that every day."},
+    {"bully 0", "I remember now. She said that every day."},
     {"bully 1", "It's only a memory. It can't hurt me here."},
 };
 
