@@ -45,6 +45,11 @@ void RaiseAlpha(GameObject* object, float by) {
 
 RenderManager* Depth() { return GetScript<RenderManager>(FindObject("Render_Manager")); }
 
+// Once the pan has reached him, the camera walks with the pursuer.
+void KeepInView(Camera* view, GameObject* boss) {
+  if (view && boss) view->focus = boss;
+}
+
 Clue* Marker() { return GetScript<Clue>(FindObject("Clue")); }
 
 }  // namespace
@@ -89,10 +94,11 @@ void CinematicEvent::SceneDungeonAB() {
   switch (step) {
     case 0:
       if (SpriteRenderer* sprite = SpriteOf(boss)) sprite->visible = true;
-      if (PanTo(boss)) Advance();
+      if (!PanTo(boss)) break;
+      KeepInView(View(), boss);
+      Advance();
       break;
     case 1:
-      PanTo(boss);
       if (!Wait(kBeforeDoor)) break;
       if (SpriteRenderer* door = SpriteOf(Actor(kDoor))) {
         door->RestartAnimation();
@@ -102,7 +108,6 @@ void CinematicEvent::SceneDungeonAB() {
       Advance();
       break;
     case 2:
-      PanTo(boss);
       if (Flicker()) Advance();
       break;
     case 3:
@@ -121,16 +126,15 @@ void CinematicEvent::SceneDungeonD() {
       if (SpriteRenderer* sprite = SpriteOf(boss)) sprite->visible = true;
       RaiseAlpha(boss, kBossFadeIn);
       if (!PanTo(boss)) break;
+      KeepInView(View(), boss);
       if (boss) boss->GetComponent<Transform>()->position.z = 1.0f;
       Advance();
       break;
     case 1:
-      PanTo(boss);
       RaiseAlpha(boss, kBossFadeOn);
       if (Wait(kBeforeDoor)) Advance();
       break;
     case 2:
-      PanTo(boss);
       RaiseAlpha(boss, kBossFadeOn);
       if (Flicker()) Advance();
       break;

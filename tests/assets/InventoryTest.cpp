@@ -19,6 +19,8 @@ const char* const kAnimations[] = {
     // named by the home and menu levels
     "wakeupblur", "wakeupanimation", "sink_running", "sleep_close", "sleep_open", "menu_flash",
     "Clone_Tick", "Clone_Timer", "Bulb",
+    // named by the dungeon's levels
+    "stone_door_open", "stone_door_side_open", "Torch", "XButton_Blink",
 };
 
 const char* const kTextures[] = {
@@ -34,6 +36,11 @@ const char* const kTextures[] = {
     "SwiUp", "KeyUp", "MovKeyStep",
     // named by the home and menu levels
     "splash_logo", "Home_Room_Uniform", "player_sit_tv", "XButton", "XPrompt", "Boss",
+    // named by the dungeon's levels and set by its scripts
+    "Dungeon_A_B_BG", "Dungeon_D_BG", "Dungeon_Final_BG", "Lights_boss", "Sparkle_Soft", "Note",
+    "Dungeon_Table", "StoneSlide", "FinalDoorSlab", "Stone3", "Rocks_0", "Middle_Wall_1", "RubbleWall",
+    "TrapDoor", "Lever", "DungeonComic_BG", "DungeonComic_0", "DungeonComic_1", "DungeonComic_2",
+    "DungeonComic_3", "DungeonComic_4", "DungeonComic_Block1", "DungeonComic_Block2", "DungeonComic_Block3",
 };
 
 const char* const kSounds[] = {
