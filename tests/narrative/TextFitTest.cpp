@@ -16,11 +16,10 @@
 #include "objects/JsonRead.h"
 #include "objects/Transform.h"
 #include "scripts/narrative/LineTables.h"
-#include "scripts/player/dungeon/Dungeon_AB_Manager.h"
-#include "scripts/player/dungeon/Dungeon_Clue.h"
-#include "scripts/player/dungeon/Dungeon_FinalDoor.h"
-#include "scripts/player/dungeon/Dungeon_Hint.h"
-#include "scripts/player/dungeon/Dungeon_TilesDoor.h"
+#include "scripts/rooms/dream/ElectricalBox_Event.h"
+#include "scripts/rooms/dream/Laptop_Event.h"
+#include "scripts/rooms/dream/Teacher_Desk.h"
+#include "scripts/rooms/dream/Unlock_Cage.h"
 #include "scripts/rooms/school/Locker_Key.h"
 #include "tests/support/LevelList.h"
 
@@ -108,13 +107,11 @@ std::vector<Said> EverythingSaid() {
   }
   // Lines the scripts write themselves.
   said.push_back({"Locker_Key (empty locker)", Locker_Key::kEmptyLine});
-  said.push_back({"DungeonAB_Manager (the wait)", Dungeon_AB_Manager::kWaitLine});
-  for (const char* line : {Dungeon_Clue::kLeftLine, Dungeon_Clue::kRightLine, Dungeon_Clue::kEmptyLine})
-    said.push_back({"Dungeon_Clue", line});
-  said.push_back({"Dungeon_Hint (warning)", Dungeon_Hint::kWarning});
-  for (const char* line : Dungeon_Hint::kHints) said.push_back({"Dungeon_Hint", line});
-  said.push_back({"Dungeon_TilesDoor", Dungeon_TilesDoor::kLine});
-  said.push_back({"Dungeon_FinalDoor", Dungeon_FinalDoor::kLine});
+  said.push_back({"Laptop_Event (already unplugged)", Laptop_Event::kAlreadyUnplugged});
+  said.push_back({"ElectricalBox_Event (snaps back)", ElectricalBox_Event::kSnapsBack});
+  said.push_back({"ElectricalBox_Event (holds)", ElectricalBox_Event::kHolds});
+  said.push_back({"Teacher_Desk (the key)", Teacher_Desk::kKeyFound});
+  said.push_back({"Unlock_Cage (before the key)", Unlock_Cage::kGoToClass});
   return said;
 }
 

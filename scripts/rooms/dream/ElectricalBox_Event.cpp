@@ -16,12 +16,6 @@
 namespace {
 
 constexpr const char* kUnit = "ElectricalBox_Event";
-constexpr const char* kSnapsBack =
-    "I push the switches up... and they snap straight back.\n"
-    "Something keeps tripping the power.";
-// True before the second laptop is out too: the breaker holds, the lights may not.
-constexpr const char* kHolds =
-    "The breaker holds this time.\nMaybe the desk in class 2A opens now.";
 
 }  // namespace
 

@@ -18,8 +18,6 @@ namespace {
 constexpr const char* kUnit = "Laptop_Event";
 const LevelRule kFirstLaptop = LevelRule::Exact(levels::kSchoolFloor1After);
 
-constexpr const char* kAlreadyUnplugged =
-    "Unplugged. So this is what kept tripping the power.";
 
 }  // namespace
 

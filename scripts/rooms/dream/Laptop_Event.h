@@ -9,6 +9,9 @@
 
 class Laptop_Event : public Script<Laptop_Event, BaseEvent> {
  public:
+  // Said by the script itself (laid out by the text-fit test).
+  static constexpr const char* kAlreadyUnplugged =
+      "Unplugged. So this is what kept tripping the power.";
   static constexpr int kSparks = 3;  // "Spark0".."Spark2"
 
   void Start() override {}

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr const char* kUnit = "Teacher_Desk";
-constexpr const char* kKeyFound =
-    "A small key, taped under the desk. The key to the cage!\nNow I can get my friend out.";
 
 }  // namespace
 

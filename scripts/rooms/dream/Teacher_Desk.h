@@ -8,6 +8,9 @@
 
 class Teacher_Desk : public Script<Teacher_Desk, BaseEvent> {
  public:
+  // Said by the script itself (laid out by the text-fit test).
+  static constexpr const char* kKeyFound =
+      "A small key, taped under the desk. The key to the cage!\nNow I can get my friend out.";
   static constexpr int kCageKey = 2;  // School_Data::SetClueTarget's kind for the cage key
 
   void Start() override {}

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kUnit = "Unlock_Cage";
-constexpr const char* kGoToClass = "Corwin, the key! It must be in our classroom.\nGo to class 2A, quick!";
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 
 class Unlock_Cage : public Script<Unlock_Cage, BaseEvent> {
  public:
+  // Said by the script itself (laid out by the text-fit test).
+  static constexpr const char* kGoToClass = "Corwin, the key! It must be in our classroom.\nGo to class 2A, quick!";
   void Start() override {}
   void Update() override {}
   void RunEvent() override;
