@@ -126,6 +126,49 @@ TEST_F(PadWindow, TheStickWalksTheHeroAndAPadPulledOutMidWalkLetsGo) {
   room_->Frames(4);
 }
 
+TEST_F(PadWindow, TwoPadsBothDriveAndOneLettingGoLeavesTheOthersWalk) {
+  Open(std::make_unique<PlayerRoom>(), PlayerRoom::kRoom, 74);
+  VirtualPad second;
+  ASSERT_TRUE(second.Attach()) << second.Error();
+  room_->Frames(2);
+  const float x = X("Player");
+  second.Press(PadButton::DpadRight, true);
+  room_->Frames(10);
+  EXPECT_GT(X("Player"), x + 5.0f) << "the second pad does not drive";
+  pad_.Stick(0.9f, 0.0f);
+  room_->Frames(4);
+  second.Press(PadButton::DpadRight, false);
+  room_->Frames(4);
+  const float held = X("Player");
+  room_->Frames(10);
+  EXPECT_GT(X("Player"), held + 5.0f) << "the second pad let go of the first one's walk";
+  pad_.Stick(0.0f, 0.0f);
+  room_->Frames(10);
+  const float stopped = X("Player");
+  room_->Frames(10);
+  EXPECT_EQ(X("Player"), stopped);
+}
+
+// The focus loss lets go of what the pad held, as of the keys: the release that follows
+// in the background reports no press.
+TEST_F(PadWindow, AButtonLetGoInTheBackgroundReportsNoPress) {
+  Open(std::make_unique<PlayerRoom>(), PlayerRoom::kRoom, 74);
+  PlayerBehaviour* hero = GetScript<PlayerBehaviour>(FindObject("Player"));
+  pad_.Press(PadButton::B, true);
+  room_->Frames(4);
+  WindowMessage focus;
+  focus.type = WindowMessageType::Activate;
+  focus.wParam = 0;
+  room_->Post(focus);
+  room_->Frames(2);
+  pad_.Press(PadButton::B, false);
+  room_->Frames(4);
+  focus.wParam = 1;
+  room_->Post(focus);
+  room_->Frames(6);
+  EXPECT_FALSE(hero->cloneActive);
+}
+
 TEST_F(PadWindow, BSplitsOffTheCloneAndStartPauses) {
   Open(std::make_unique<PlayerRoom>(), PlayerRoom::kRoom, 74);
   PlayerBehaviour* hero = GetScript<PlayerBehaviour>(FindObject("Player"));
