@@ -38,8 +38,6 @@ constexpr PadButtonRow kPadButtons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
 };
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -122,6 +120,7 @@ bool SdlPlatform::CreateGLContext(bool vsync) {
   }
   SDL_GL_MakeCurrent(window_, context_);
   vsyncActive_ = vsync && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+  pacer_.Start(SDL_GetPerformanceFrequency(), vsyncActive_);
   return true;
 }
 
@@ -131,24 +130,14 @@ void SdlPlatform::SwapBuffers() {
   const uint64_t before = SDL_GetPerformanceCounter();
   SDL_GL_SwapWindow(window_);
   if (!pacing_) return;
-  const uint64_t now = SDL_GetPerformanceCounter();
-  // A driver may accept the swap interval and still return at once (software renderers
-  // do): a swap that did not wait at all is treated as unpaced.
-  const bool swapWaited = vsyncActive_ && (now - before) * 1000 / freq >= 2;
-  if (swapWaited) {
-    nextDeadline_ = 0;
-    return;
-  }
-  const uint64_t period = static_cast<uint64_t>(kFrameSeconds * static_cast<double>(freq));
-  if (nextDeadline_ == 0 || now > nextDeadline_ + period) nextDeadline_ = now;
-  nextDeadline_ += period;
+  const uint64_t start = pacer_.AfterSwap(before, SDL_GetPerformanceCounter());
   while (true) {
     uint64_t t = SDL_GetPerformanceCounter();
-    if (t >= nextDeadline_) break;
-    uint32_t ms = static_cast<uint32_t>((nextDeadline_ - t) * 1000 / freq);
+    if (t >= start) break;
+    uint32_t ms = static_cast<uint32_t>((start - t) * 1000 / freq);
     SDL_Delay(ms > 1 ? ms - 1 : 0);
     if (ms <= 1) {
-      while (SDL_GetPerformanceCounter() < nextDeadline_) {
+      while (SDL_GetPerformanceCounter() < start) {
       }
       break;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/PadInput.h"
+#include "platform/FramePacer.h"
 #include "platform/Platform.h"
 
 struct SDL_Window;
@@ -45,7 +46,7 @@ class SdlPlatform : public Platform {
   void* context_ = nullptr;
   bool vsyncActive_ = false;
   std::string error_;  // the last start-up failure, with SDL's reason
-  uint64_t nextDeadline_ = 0;  // performance-counter ticks of the next 1/60 s swap
+  FramePacer pacer_;  // performance-counter ticks
   std::map<int, _SDL_GameController*> pads_;  // by SDL joystick instance id; owned
   PadInput padInput_;
 };
