@@ -39,6 +39,39 @@ bool VirtualPad::Attach() {
     error_ = std::string("attaching the virtual pad failed: ") + SDL_GetError();
     return false;
   }
+  return Open();
+}
+
+bool VirtualPad::AttachUnmapped(const std::string& name, int buttons) {
+  Detach();
+  name_ = name;
+  SDL_VirtualJoystickDesc desc;
+  SDL_zero(desc);
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+  desc.naxes = 2;
+  desc.nbuttons = static_cast<Uint16>(buttons);
+  desc.name = name_.c_str();
+  // SDL looks mappings up by a GUID made of the USB ids; one made of the name alone is
+  // never matched. These are the pid.codes test ids.
+  desc.vendor_id = 0x1209;
+  desc.product_id = 0x0001;
+  deviceIndex_ = SDL_JoystickAttachVirtualEx(&desc);
+  if (deviceIndex_ < 0) {
+    error_ = std::string("attaching the virtual joystick failed: ") + SDL_GetError();
+    return false;
+  }
+  return Open();
+}
+
+std::string VirtualPad::Guid() const {
+  if (!joystick_) return "";
+  char text[33];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick_), text, sizeof text);
+  return text;
+}
+
+bool VirtualPad::Open() {
   joystick_ = SDL_JoystickOpen(deviceIndex_);
   if (!joystick_) {
     error_ = std::string("opening the virtual pad failed: ") + SDL_GetError();
@@ -62,6 +95,10 @@ void VirtualPad::Detach() {
 
 void VirtualPad::Press(PadButton button, bool down) {
   if (joystick_) SDL_JoystickSetVirtualButton(joystick_, SdlButton(button), down ? 1 : 0);
+}
+
+void VirtualPad::PressButton(int number, bool down) {
+  if (joystick_) SDL_JoystickSetVirtualButton(joystick_, number, down ? 1 : 0);
 }
 
 void VirtualPad::Stick(float x, float y) {

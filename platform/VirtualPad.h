@@ -13,6 +13,11 @@ class VirtualPad {
   // Plugs the pad in (the game's window must exist, with SDL started). False, with
   // Error() saying why, when SDL refuses.
   bool Attach();
+  // Plugs in a joystick SDL knows no mapping for (unless SDL_GAMECONTROLLERCONFIG gives
+  // one): buttons plain buttons, two axes, named name.
+  bool AttachUnmapped(const std::string& name, int buttons);
+  // The joystick's GUID as mapping lines write it.
+  std::string Guid() const;
   // Pulls the pad out; also on destruction.
   void Detach();
   ~VirtualPad() { Detach(); }
@@ -20,11 +25,17 @@ class VirtualPad {
   std::string Error() const { return error_; }
 
   void Press(PadButton button, bool down);
+  // A joystick button by its number, for a pad plugged in unmapped.
+  void PressButton(int number, bool down);
   // The left stick, x to the right and y downwards, each in [-1, 1].
   void Stick(float x, float y);
 
  private:
+  // Opens the joystick just attached at deviceIndex_.
+  bool Open();
+
   _SDL_Joystick* joystick_ = nullptr;
   int deviceIndex_ = -1;
+  std::string name_;  // alive while attached, in case SDL holds on to the pointer
   std::string error_;
 };

@@ -38,13 +38,16 @@ class PadWindow : public ::testing::Test {
   // The game in a real window at level on the virtual clock, with the pad plugged in.
   void Open(std::unique_ptr<FixtureTree> tree, const std::string& level, int settle) {
     room_ = std::make_unique<TestRoom>(std::move(tree));
+    StartWindowed(level);
+    ASSERT_TRUE(pad_.Attach()) << pad_.Error();
+    room_->Frames(settle);
+  }
+  void StartWindowed(const std::string& level) {
     RunOptions options;
     options.headless = false;
     options.frameMs = 16;
     options.startLevel = level;
     room_->Start(options);
-    ASSERT_TRUE(pad_.Attach()) << pad_.Error();
-    room_->Frames(settle);
   }
   // A button held for a few frames (the scripts poll it while held) and let go.
   void Press(PadButton button) {
@@ -167,6 +170,38 @@ TEST_F(PadWindow, AButtonLetGoInTheBackgroundReportsNoPress) {
   room_->Post(focus);
   room_->Frames(6);
   EXPECT_FALSE(hero->cloneActive);
+}
+
+// A joystick SDL's database does not know plays once SDL_GAMECONTROLLERCONFIG maps it;
+// SDL reads the mapping as the game starts.
+TEST_F(PadWindow, AnUnknownPadPlaysOnceTheEnvironmentMapsIt) {
+  room_ = std::make_unique<TestRoom>(std::make_unique<PlayerRoom>());
+  StartWindowed(PlayerRoom::kRoom);
+  VirtualPad odd;
+  ASSERT_TRUE(odd.AttachUnmapped("Odd Pad", 8)) << odd.Error();
+  const std::string guid = odd.Guid();
+  odd.Detach();
+  room_->Stop();
+  // Its buttons in an order of its own: 1 is the d-pad's right, 4 is B.
+  const std::string mapping = guid + ",Odd Pad,a:b5,b:b4,y:b3,start:b7,back:b6,"
+                                     "dpleft:b0,dpright:b1,dpup:b2,leftx:a0,lefty:a1,";
+  setenv("SDL_GAMECONTROLLERCONFIG", mapping.c_str(), 1);
+  StartWindowed(PlayerRoom::kRoom);
+  ASSERT_TRUE(odd.AttachUnmapped("Odd Pad", 8)) << odd.Error();
+  room_->Frames(74);
+  const float x = X("Player");
+  odd.PressButton(1, true);
+  room_->Frames(20);
+  odd.PressButton(1, false);
+  room_->Frames(4);
+  EXPECT_GT(X("Player"), x + 5.0f);
+  odd.PressButton(4, true);
+  room_->Frames(4);
+  odd.PressButton(4, false);
+  room_->Frames(4);
+  EXPECT_TRUE(GetScript<PlayerBehaviour>(FindObject("Player"))->cloneActive);
+  odd.Detach();
+  unsetenv("SDL_GAMECONTROLLERCONFIG");
 }
 
 TEST_F(PadWindow, BSplitsOffTheCloneAndStartPauses) {
