@@ -12,17 +12,6 @@
 #include "physics/Physics.h"
 #include "physics/RigidBody.h"
 
-namespace {
-
-Contact* FindContact(std::vector<Contact>& contacts, GameObject* a, GameObject* b) {
-  for (Contact& pair : contacts)
-    if ((pair.first == a && pair.second == b) || (pair.first == b && pair.second == a))
-      return &pair;
-  return nullptr;
-}
-
-}  // namespace
-
 bool Collision::Overlap(const Box& a, const Box& b) {
   // Vertex 1 is a box's maximum corner, vertex 3 its minimum.
   const bool separate = b.vertices[3].x > a.vertices[1].x || a.vertices[3].x > b.vertices[1].x ||
@@ -96,11 +85,11 @@ void Collision::TestPair(Physics& physics, RigidBody& body, BoxCollider& other) 
   own.colliding = true;
   other.colliding = true;
 
-  if (FindContact(physics.contacts, self, them)) {
+  if (physics.contacts.Has(self, them)) {
     OnCollisionPersists_msg message(self, them);
     Broadcast(&message);
   } else {
-    physics.contacts.push_back({self, them});
+    physics.contacts.Add(self, them);
     OnCollision_msg message(self, them);
     Broadcast(&message);
   }
@@ -120,15 +109,12 @@ void Collision::ExitPass(Physics& physics) {
     if (!touching || !p.active || !q.active) ended.push_back(pair);
   }
   // Exit calls run after the walk, so a script reacting to one never sees the list
-  // half-changed; each pair leaves the list right after its message.
+  // half-changed; the ended pairs leave it together after their messages.
   for (const Contact& pair : ended) {
     OnCollisionExit_msg message(pair.first, pair.second);
     Broadcast(&message);
-    auto found = std::find_if(
-        physics.contacts.begin(), physics.contacts.end(),
-        [&](const Contact& c) { return c.first == pair.first && c.second == pair.second; });
-    if (found != physics.contacts.end()) physics.contacts.erase(found);
   }
+  physics.contacts.Remove(ended);
 }
 
 void Collision::Pass(Physics& physics) {

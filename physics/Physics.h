@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "engine/System.h"
+#include "physics/ContactList.h"
 
 class BoxCollider;
 class GameObject;
 class RigidBody;
 
-// Two objects whose boxes touch, in the order of their first detection.
-struct Contact {
-  GameObject* first;   // not owned
-  GameObject* second;  // not owned
-};
 
 class Physics : public System {
  public:
@@ -52,7 +48,7 @@ class Physics : public System {
   std::vector<BoxCollider*> colliders;    // not owned; registration order
   std::vector<RigidBody*> staticBodies;   // not owned; mass 0 when registered
   std::vector<RigidBody*> dynamicBodies;  // not owned; mass not 0 when registered
-  std::vector<Contact> contacts;          // touching pairs, in order of first detection
+  ContactList contacts;                   // touching pairs, in order of first detection
   float maxSpeed = 1000.0f;               // units per second
   float maxSpeedSquared = 1000000.0f;
   // Set at start-up and by every Clear: the first pass after either reports nothing.
