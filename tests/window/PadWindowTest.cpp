@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engine/Engine.h"
 #include "graphics/TextRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "platform/OutputFile.h"
 #include "platform/VirtualPad.h"
 #include "scripts/menus/MenuButton.h"
 #include "scripts/narrative/Dialogue_Manager.h"
@@ -202,6 +205,26 @@ TEST_F(PadWindow, AnUnknownPadPlaysOnceTheEnvironmentMapsIt) {
   EXPECT_TRUE(GetScript<PlayerBehaviour>(FindObject("Player"))->cloneActive);
   odd.Detach();
   unsetenv("SDL_GAMECONTROLLERCONFIG");
+}
+
+// The record holds what the pad pressed as the keys it stands for, so the replay of a
+// session played on a pad runs headless like any other.
+TEST_F(PadWindow, ARecordHoldsThePadsPressesAsKeys) {
+  Open(std::make_unique<MenuTree>(), "Menu", 10);
+  const std::string path = room_->Tree().Path("pad.record");
+  ENGINE->record = std::make_unique<OutputFile>(path);
+  Press(PadButton::DpadDown);
+  Press(PadButton::A);
+  Press(PadButton::Y);
+  std::string error;
+  ASSERT_TRUE(ENGINE->record->Commit(error)) << error;
+  ENGINE->record.reset();
+  std::ifstream in(path);
+  std::vector<std::string> verbs;
+  for (std::string line; std::getline(in, line);) verbs.push_back(line.substr(line.find(' ') + 1));
+  const std::vector<std::string> expected = {"down DOWN", "up DOWN", "down X", "up X",
+                                             "down SPACE", "up SPACE"};
+  EXPECT_EQ(verbs, expected);
 }
 
 TEST_F(PadWindow, BSplitsOffTheCloneAndStartPauses) {
