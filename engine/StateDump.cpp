@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/WindowsSystem.h"
 #include "graphics/Graphics.h"
+#include "logic/LogicSystem.h"
 #include "objects/Component.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
@@ -108,6 +109,11 @@ Json::Value StateDump::Build() {
   if (LEVELMANAGER) {
     systems["levelRequested"] = LEVELMANAGER->levelRequested;
     systems["nextLevel"] = LEVELMANAGER->nextLevelName;
+  }
+  if (LOGIC) {
+    Json::Value started(Json::arrayValue);
+    for (const std::string& name : LOGIC->startedScripts) started.append(name);
+    systems["logic"]["started"] = started;
   }
   if (SOUND && SOUND->musicGroup) {
     Json::Value& sound = systems["sound"];

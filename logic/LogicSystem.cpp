@@ -48,7 +48,9 @@ void LogicSystem::Initialize() {
     Behaviour* behaviour = behaviours[i];
     if (behaviour->started) continue;
     behaviour->started = true;
-    if (behaviour->script) behaviour->script->Start();
+    if (!behaviour->script) continue;
+    startedScripts.insert(behaviour->scriptName);
+    behaviour->script->Start();
   }
 }
 

@@ -1,6 +1,8 @@
 // The system that runs the scripts: Start for new ones, Update at a fixed 60 steps per
 // second, and the collision and level messages turned into calls on scripts.
 #pragma once
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/FixedStep.h"
@@ -27,6 +29,9 @@ class LogicSystem : public System {
   void Register(Behaviour* behaviour);
 
   std::vector<Behaviour*> behaviours;  // not owned; registration order
+  // The name of every script started in this run, resets included: what the run played,
+  // for the test that every registered script is played somewhere.
+  std::set<std::string> startedScripts;
 
  private:
   // Set while a step walks the list; Register checks it in every build.
