@@ -42,7 +42,7 @@ def node(name, x, y, sx, sy):
 def trigger(x, y, sx, sy):
     return obj("CinematicTrigger", "CinematicTrigger", ["Transform", "BoxCollider", "Behaviour"], Transform=T(x, y, 0, sx, sy),
                BoxCollider=box(sx, sy), Behaviour={"Script": "Cinematic_Event"})
-def bars(z=15):
+def bars(z=9):  # below the text box (10), as in the school
     return [obj("CinematicBar", "CinematicBorder_1", ["Transform", "SpriteRenderer"], UI=True, Transform=T(0, 640, z, 1920, 200)),
             obj("CinematicBar", "CinematicBorder_2", ["Transform", "SpriteRenderer"], UI=True, Transform=T(0, -640, z, 1920, 200))]
 def overlay(name, pic, z, visible=True, a=255):
@@ -202,6 +202,7 @@ write("ClassRoom_somnel_After", "ClassRoom_somnel_After_BG", ca)
 # ---------------- ClassRoom_Past ----------------
 src = load("ClassRoom")
 pl = hero(src, 129.4, 30, "player_back")
+pl["SpriteRenderer"]["visible"] = True  # the waking classroom hides its seated hero; the memory shows him
 head, tail = base_kit(src, pl, dialogue=True)
 tail = [o for o in tail if o["Name"] not in ("Event Manager",)]
 # its level start fades nothing: the "Flashback" cover does the fading
@@ -221,7 +222,7 @@ write("ClassRoom_Past", "ClassRoom_Past_BG", cp)
 
 # ---------------- School_Basement_somnel ----------------
 src = load("VentRoom")
-head, tail = base_kit(src, hero(src, -840, 80, "player_side"), transitor_z=1020, ui_z=1000, dialogue=False)
+head, tail = base_kit(src, hero(src, -840, 80, "player_side"), transitor_z=1020, ui_z=0, dialogue=False)
 bg = head[1]; bg["Behaviour"] = {"Script": "Vent_Manager"}; bg["Components"] = ["Transform", "SpriteRenderer", "Behaviour"]
 # the back wall is open under the pipe: only the grille (A) and the outlet (B) lead into it
 bw = [wall("Wall_Back_L", -845, 428, 198, 224), wall("Wall_Back_R", 419, 428, 1050, 224), wall("Wall_Back_Top", -426, 510, 640, 60),
