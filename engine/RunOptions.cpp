@@ -15,7 +15,7 @@ bool ToNumber(const std::string& s, int64_t& out) {
 const char* RunOptions::Usage() {
   return "usage: quillmoor [--headless] [--frame-ms N] [--frames N] [--replay FILE | --control]\n"
          "               [--trace] [--dump FILE] [--record FILE] [--screenshot FILE]\n"
-         "               [--start-level NAME] [--root DIR] [--config-dir DIR]\n"
+         "               [--shot N FILE]... [--start-level NAME] [--root DIR] [--config-dir DIR]\n"
          "               [--help] [--version]\n";
 }
 
@@ -38,6 +38,7 @@ const char* RunOptions::Help() {
          "  --dump FILE         the state at exit as one line of JSON\n"
          "  --record FILE       write the session's input in the replay format\n"
          "  --screenshot FILE   the last drawn frame as a PNG\n"
+         "  --shot N FILE       the N-th drawn frame as a PNG (again for more frames)\n"
          "  --start-level NAME  start somewhere other than the splash screen\n"
          "  --root DIR          run from this data tree\n"
          "  --config-dir DIR    keep settings.ini and progress.json in DIR\n"
@@ -95,6 +96,15 @@ bool RunOptions::Parse(const std::vector<std::string>& args, std::string& error)
       if (!value(dumpPath)) return false;
     } else if (a == "--screenshot") {
       if (!value(screenshotPath)) return false;
+    } else if (a == "--shot") {
+      int64_t frame = 0;
+      std::string path;
+      if (!number(frame) || !value(path)) return false;
+      if (frame < 1) {
+        error = "--shot: the frame counts from 1";
+        return false;
+      }
+      shots.emplace_back(frame, path);
     } else if (a == "--start-level") {
       if (!value(startLevel)) return false;
     } else if (a == "--root") {

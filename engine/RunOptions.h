@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RunOptions {
@@ -15,6 +16,9 @@ struct RunOptions {
   std::string recordPath;
   std::string dumpPath;
   std::string screenshotPath;
+  // --shot N FILE (repeatable): the N-th frame as a PNG, as --frames N --screenshot FILE
+  // would write it, while the run goes on; one windowed run shoots every chapter.
+  std::vector<std::pair<int64_t, std::string>> shots;
   std::string startLevel = "SplashScreen";
   std::string root;
   // Where settings.ini and progress.json live for this run; empty: the XDG places on the

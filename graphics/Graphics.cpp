@@ -51,7 +51,8 @@ NullDevice* Graphics::Recorder() { return dynamic_cast<NullDevice*>(device_.get(
 
 void Graphics::Initialize() {
   // --screenshot reads each drawn frame back, even after a failed shader build.
-  capture_ = ENGINE && !ENGINE->options->screenshotPath.empty() && !Recorder();
+  capture_ = ENGINE && (!ENGINE->options->screenshotPath.empty() || !ENGINE->options->shots.empty()) &&
+             !Recorder();
   device_->CreateContext(vsync_);
   if (buildShaders) {
     programSet = std::make_unique<ShaderPrograms>();
@@ -220,6 +221,7 @@ void Graphics::Update(float dt) {
   if (capture_ && device_->ReadBackBuffer(clientRect.width, clientRect.height, shot_)) {
     shotWidth_ = clientRect.width;
     shotHeight_ = clientRect.height;
+    WriteShotsOfThisFrame();
   }
   device_->Present();
 }
@@ -361,6 +363,16 @@ void Graphics::DrawGlyphs(const TextRenderer& text, const std::string& line, flo
     x += static_cast<float>(static_cast<unsigned>(g->advance >> 6)) * scale;
   }
   device_->UseProgram(programSet->animProgram);
+}
+
+void Graphics::WriteShotsOfThisFrame() const {
+  for (const auto& [frame, path] : ENGINE->options->shots) {
+    if (static_cast<uint64_t>(frame) != ENGINE->frame + 1) continue;
+    std::string error;
+    if (!WriteScreenshot(path, error))
+      Diagnose("Graphics", Printable(path), "the shot of frame %lld is not written: %s",
+               static_cast<long long>(frame), error.c_str());
+  }
 }
 
 bool Graphics::WriteScreenshot(const std::string& path, std::string& error) const {

@@ -103,6 +103,8 @@ class Graphics : public System {
   bool HasScreenshot() const { return !shot_.empty(); }
   // The last captured frame as a PNG at path; false with error set when it was not written.
   bool WriteScreenshot(const std::string& path, std::string& error) const;
+  // The --shot frames due at the end of this frame's drawing, written at once.
+  void WriteShotsOfThisFrame() const;
 
   RenderDevice& Device() { return *device_; }
   // The recording device of headless runs; null with a real window.
