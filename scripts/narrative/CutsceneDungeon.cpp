@@ -13,6 +13,7 @@
 #include "platform/Keys.h"
 #include "scripts/kit/Cast.h"
 #include "scripts/kit/LevelNames.h"
+#include "scripts/narrative/ComicPieces.h"
 #include "scripts/narrative/Cutscene.h"
 #include "scripts/player/PlayerBehaviour.h"
 
@@ -30,18 +31,12 @@ constexpr float kGrowAfter = 2.5f;            // seconds into the last step
 constexpr float kFadeAfter = 5.0f;
 constexpr float kGrowth = 100.0f;             // units a second
 
-GameObject* Nth(const std::vector<GameObject*>& objects, size_t index) {
-  return index < objects.size() ? objects[index] : nullptr;
-}
-
-void Show(GameObject* object, bool on) {
-  if (SpriteRenderer* sprite = object ? object->FindComponent<SpriteRenderer>() : nullptr) sprite->visible = on;
-}
-
-float Y(GameObject* object) { return object ? object->GetComponent<Transform>()->position.y : 0.0f; }
-float XOf(GameObject* object) { return object ? object->GetComponent<Transform>()->position.x : 0.0f; }
-
 }  // namespace
+
+using comic::Nth;
+using comic::Show;
+using comic::XOf;
+using comic::Y;
 
 void Cutscene::ComicDungeonFinal() {
   GameObject* panel0 = Nth(panels, 0);

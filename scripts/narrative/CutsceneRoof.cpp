@@ -5,6 +5,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
+#include "scripts/narrative/ComicPieces.h"
 #include "scripts/narrative/Cutscene.h"
 #include "scripts/kit/LevelNames.h"
 
@@ -14,18 +15,12 @@ constexpr const char* kWakeUp = levels::kLibrary2After;
 // "PushPlayer.wav" starts once panel 5 is this opaque.
 constexpr float kPushAlpha = 148.0f;
 
-GameObject* Nth(const std::vector<GameObject*>& objects, size_t index) {
-  return index < objects.size() ? objects[index] : nullptr;
-}
-
-void Show(GameObject* object, bool on) {
-  if (SpriteRenderer* sprite = object ? object->FindComponent<SpriteRenderer>() : nullptr) sprite->visible = on;
-}
-
-float Y(GameObject* object) { return object ? object->GetComponent<Transform>()->position.y : 0.0f; }
-float XOf(GameObject* object) { return object ? object->GetComponent<Transform>()->position.x : 0.0f; }
-
 }  // namespace
+
+using comic::Nth;
+using comic::Show;
+using comic::XOf;
+using comic::Y;
 
 void Cutscene::ComicLibraryRoof() {
   GameObject* panel0 = Nth(panels, 0);
