@@ -299,6 +299,8 @@ TEST(PlayerRules, CloneFootstepsAndMusicByRoom) {
       {"School_Floor_2", false, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
       {"School_Floor_1", true, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
       {"School_Floor_1_After", false, "SomnelFootsteps.wav", "FinalSomnel.wav", false},
+      {"School_Floor_2_After", false, "SomnelFootsteps.wav", "FinalSomnel.wav", false},
+      {"ClassRoom_Past", false, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
       {"VentRoom_After", false, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
       {"Courtyard", true, "SomnelFootsteps.wav", "Somnel BGM 1.wav", false},
       {"Courtyard_After", false, "SomnelFootsteps.wav", "FinalSomnel.wav", false},
