@@ -253,3 +253,39 @@ TEST_F(DungeonRoom, AfterTheComicHasStartedNoHintOpens) {
 }
 
 }  // namespace
+
+// ---- Missing pieces do nothing, loudly, and the room still plays ----
+
+struct MissingCase {
+  const char* level;
+  const char* without;
+};
+
+class MissingPiece : public DungeonRoom, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingPiece, TheRoomRunsAndTheHeroWalks) {
+  WriteWithout(GetParam().level, GetParam().without);
+  Start(GetParam().level);
+  // Poke what would need the piece.
+  if (auto* lock = TestRoom::Script<Dungeon_AB_Manager>("LevelManager"))
+    for (int k : {2, 1, 3, 4, 0}) lock->Press(k);
+  if (auto* plate = TestRoom::Script<Dungeon_Door>("Door_Trigger")) plate->OnCollisionEnter(TestRoom::Object("Player"));
+  if (auto* lever = TestRoom::Script<DungeonFinalLever>("Lever_Event")) {
+    Hero()->SetControllable(false);
+    lever->RunEvent();
+  }
+  if (Text() && Text()->active) EXPECT_TRUE(Read());
+  Hero()->SetControllable(true);
+  room_.Steps(30);
+  const float x = At("Player").x;
+  room_.Down(keys::kRight);
+  room_.Steps(30);
+  room_.Up(keys::kRight);
+  room_.Steps(2);
+  EXPECT_GT(At("Player").x, x + 20.0f) << "the hero walks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, MissingPiece,
+                         ::testing::Values(MissingCase{"Dungeon_A_B", "Door_Exit"}, MissingCase{"Dungeon_A_B", "Note_0"},
+                                           MissingCase{"Dungeon_D", "Door_Event"}, MissingCase{"Dungeon_Final", "TrapDoor"},
+                                           MissingCase{"Dungeon_Final", "X_Button"}, MissingCase{"Dungeon_Final", "BGcomic"}));
