@@ -122,6 +122,26 @@ INSTANTIATE_TEST_SUITE_P(
         JourneyCase{"Courtyard", "School_Data_After", "School_Floor_1_After", "School_Data_After", false,
                     false}));
 
+// The memory ("ClassRoom_Past") holds no record: coming back from it copies nothing, and
+// the classroom, resumed, keeps its own flags.
+TEST_F(SchoolRoom, TheReturnFromTheMemoryKeepsTheClassroomsFlags) {
+  Level("ClassRoom_somnel_After", {Record("School_Data_After")});
+  Level("ClassRoom_Past", {});
+  room.Start("ClassRoom_somnel_After");
+  room.Step();
+  School_Data* classroom = RecordOn("School_Data_After");
+  classroom->laptop1Unplugged = classroom->breakerTried = classroom->darkClassroomSeen = true;
+  classroom->laptop2Unplugged = classroom->itemTaken = true;
+  Go("ClassRoom_Past");
+  EXPECT_EQ(RecordOn("School_Data_After"), nullptr);
+  Go("ClassRoom_somnel_After");
+  School_Data* back = RecordOn("School_Data_After");
+  EXPECT_EQ(back, classroom) << "the level was resumed";
+  EXPECT_TRUE(back->laptop1Unplugged && back->breakerTried && back->darkClassroomSeen);
+  EXPECT_TRUE(back->laptop2Unplugged && back->itemTaken);
+  EXPECT_FALSE(back->fromAfter);
+}
+
 struct LightsCase {
   bool breaker, laptop1, laptop2;
   bool lightsBack;
