@@ -267,19 +267,20 @@ void Graphics::DrawTexturedQuad(const SpriteRenderer& s, const glm::mat4& model,
     device_->UseProgram(programSet->colorProgram);
   } else {
     // The anim program is bound already.
-    std::string texture = s.name;
+    // Names are not copied: a frame draws hundreds of sprites.
+    const std::string* texture = &s.name;
     if (s.isAnimation) {
       const Animation* a = FindAnimation(s.name);
       // An unknown animation draws nothing.
       if (!a) return;
-      texture = a->texture;
+      texture = &a->texture;
     }
-    if (!textureTable.count(texture)) {
+    if (!textureTable.count(*texture)) {
       // Drawn as before (no texture bound), but a misspelt name must not pass unseen.
-      unknownNames_.Report("texture " + texture, "Graphics", "texture \"" + Printable(texture) + "\"",
+      unknownNames_.Report("texture " + *texture, "Graphics", "texture \"" + Printable(*texture) + "\"",
                            "not in the texture list; the sprite shows no picture");
     }
-    device_->BindTexture(TextureName(texture));
+    device_->BindTexture(TextureName(*texture));
     device_->SetSampler("tex", 0);
     device_->SetVec2("beginUV", {s.flipX ? s.uvLeft : s.uvRight, s.uvTop});
     device_->SetVec2("endUV", {s.flipX ? s.uvRight : s.uvLeft, s.uvBottom});

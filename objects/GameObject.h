@@ -1,7 +1,9 @@
 // A named, numbered bag of components; the object owns them and finds them by type.
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "objects/Component.h"
@@ -21,15 +23,23 @@ class GameObject {
   // is a fatal data error naming the object. T declares its id as T::kType.
   template <class T>
   T* GetComponent() const {
-    T* found = dynamic_cast<T*>(GetComponent(T::kType));
+    T* found = FindComponent<T>();
     if (!found) MissingComponent(T::kTypeName);
     return found;
   }
 
-  // The first component of T's type, or null (no check).
+  // The first component of T's type, or null (no check). A final class is the only one
+  // of its type id, so it needs no run-time cast (the frame asks for Transforms and
+  // bodies hundreds of thousands of times a minute).
   template <class T>
   T* FindComponent() const {
-    return dynamic_cast<T*>(GetComponent(T::kType));
+    Component* found = GetComponent(T::kType);
+    if constexpr (std::is_final_v<T>) {
+      assert(dynamic_cast<T*>(found) == found);
+      return static_cast<T*>(found);
+    } else {
+      return dynamic_cast<T*>(found);
+    }
   }
 
   // Appends component and makes this object its owner.

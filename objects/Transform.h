@@ -5,7 +5,7 @@
 
 #include "objects/Component.h"
 
-class Transform : public Component {
+class Transform final : public Component {
  public:
   static constexpr ComponentType kType = ComponentType::Transform;
   static constexpr const char* kTypeName = "Transform";

@@ -4,7 +4,7 @@
 #include "physics/Box.h"
 #include "physics/Collider.h"
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
  public:
   static constexpr ComponentType kType = ComponentType::BoxCollider;
   static constexpr const char* kTypeName = "BoxCollider";

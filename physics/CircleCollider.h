@@ -4,7 +4,7 @@
 #include "physics/Circle.h"
 #include "physics/Collider.h"
 
-class CircleCollider : public Collider {
+class CircleCollider final : public Collider {
  public:
   static constexpr ComponentType kType = ComponentType::CircleCollider;
   static constexpr const char* kTypeName = "CircleCollider";

@@ -7,7 +7,7 @@
 
 #include "objects/Component.h"
 
-class RigidBody : public Component {
+class RigidBody final : public Component {
  public:
   static constexpr ComponentType kType = ComponentType::RigidBody;
   static constexpr const char* kTypeName = "RigidBody";
