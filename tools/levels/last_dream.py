@@ -105,7 +105,7 @@ court = head + walls + [
     furniture("Fountain", "fountain_night", 0, 0, 264, 216, 264, 150, 20, z=4, anim=True, play=True, loop=True),
     obj("Event", "Fountain_Event", ["Transform", "SpriteRenderer", "RigidBody", "BoxCollider", "Behaviour"], Transform=T(0, 20, 6, 200, 240),
         SpriteRenderer=spr("Cage"), RigidBody={"Mass": 0, "Ghost": False}, BoxCollider=box(200, 120, 40), Behaviour={"Script": "Unlock_Cage"}),
-    obj("Decor", "clone", ["Transform", "SpriteRenderer", "RigidBody", "BoxCollider"], Transform=T(0, 30, 5.5, 100, 150),
+    obj("Decor", "clone", ["Transform", "SpriteRenderer", "RigidBody", "BoxCollider"], Transform=T(0, 30, 6.5, 100, 150),
         SpriteRenderer=spr("clone_front", anim=True, fps=0.12), RigidBody={"Mass": 0, "Ghost": False}, BoxCollider=box(60, 30, 60)),
     obj("Event", "Boss", ["Transform", "SpriteRenderer", "Behaviour"], Transform=T(300, -346.8, 6, 120, 180), SpriteRenderer=spr("Shadow", a=0),
         Behaviour={"Script": "Ghost_Walk"}),
