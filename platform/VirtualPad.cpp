@@ -71,6 +71,18 @@ std::string VirtualPad::Guid() const {
   return text;
 }
 
+std::string VirtualPad::UnmappedGuid(const std::string& name, int buttons) {
+  const bool started = SDL_WasInit(SDL_INIT_JOYSTICK) != 0;
+  if (!started && SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) return "";
+  std::string guid;
+  {
+    VirtualPad pad;
+    if (pad.AttachUnmapped(name, buttons)) guid = pad.Guid();
+  }
+  if (!started) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  return guid;
+}
+
 bool VirtualPad::Open() {
   joystick_ = SDL_JoystickOpen(deviceIndex_);
   if (!joystick_) {

@@ -18,6 +18,10 @@ class VirtualPad {
   bool AttachUnmapped(const std::string& name, int buttons);
   // The joystick's GUID as mapping lines write it.
   std::string Guid() const;
+  // The GUID AttachUnmapped(name, buttons) gives, found before the game starts (only
+  // SDL's joystick part is started for it), so that a mapping naming it can be in the
+  // environment when SDL reads it; empty when SDL refuses.
+  static std::string UnmappedGuid(const std::string& name, int buttons);
   // Pulls the pad out; also on destruction.
   void Detach();
   ~VirtualPad() { Detach(); }

@@ -179,12 +179,9 @@ TEST_F(PadWindow, AButtonLetGoInTheBackgroundReportsNoPress) {
 // SDL reads the mapping as the game starts.
 TEST_F(PadWindow, AnUnknownPadPlaysOnceTheEnvironmentMapsIt) {
   room_ = std::make_unique<TestRoom>(std::make_unique<PlayerRoom>());
-  StartWindowed(PlayerRoom::kRoom);
+  const std::string guid = VirtualPad::UnmappedGuid("Odd Pad", 8);
+  ASSERT_FALSE(guid.empty());
   VirtualPad odd;
-  ASSERT_TRUE(odd.AttachUnmapped("Odd Pad", 8)) << odd.Error();
-  const std::string guid = odd.Guid();
-  odd.Detach();
-  room_->Stop();
   // Its buttons in an order of its own: 1 is the d-pad's right, 4 is B.
   const std::string mapping = guid + ",Odd Pad,a:b5,b:b4,y:b3,start:b7,back:b6,"
                                      "dpleft:b0,dpright:b1,dpup:b2,leftx:a0,lefty:a1,";
