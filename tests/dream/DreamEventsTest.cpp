@@ -77,8 +77,9 @@ TEST_P(Laptops, SayTheirLineAndUnplugOnlyWhenTheHeroKnowsWhy) {
   EXPECT_EQ(firstFloor ? Record()->laptop2Unplugged : Record()->laptop1Unplugged,
             firstFloor ? c.flags.laptop2 : c.flags.laptop1);
   EXPECT_EQ(SchoolGame::Sprite("Spark0")->visible, c.sparksShown);
-  if (c.unpluggedAfter && !(firstFloor ? c.flags.laptop1 : c.flags.laptop2))
+  if (c.unpluggedAfter && !(firstFloor ? c.flags.laptop1 : c.flags.laptop2)) {
     EXPECT_EQ(SchoolGame::Sprite("Laptop_Event")->name, "LaptopPlug");
+  }
   game.ReadAll();
   EXPECT_TRUE(SchoolGame::Hero()->controllable);
 }

@@ -44,8 +44,9 @@ TEST_P(DungeonReplay, TheChaptersStateAtAMomentOfTheReplay) {
   EXPECT_EQ(dump::Field(d, "Dungeon_Data", "progress").asInt(), m.progress);
   EXPECT_EQ(dump::Component(d, "Clue", "SpriteRenderer")["name"].asString(), m.icon);
   // The pursuer's fade never leaves its range.
-  if (dump::Count(d, "Boss") == 1)
+  if (dump::Count(d, "Boss") == 1) {
     EXPECT_LE(dump::Component(d, "Boss", "SpriteRenderer")["color"]["A"].asFloat(), 255.0f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, DungeonReplay,
