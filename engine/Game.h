@@ -3,6 +3,7 @@
 // application library: the one place where the engine's systems and the game's tables
 // meet.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -17,6 +18,8 @@ struct GameTables {
   std::vector<ScriptRow> scripts;
   std::vector<ComponentRow> components;
   std::vector<JumpKey> jumpKeys;
+  // Heard after every level start (Level_Manager::afterLevelStart); may be null.
+  void (*afterLevelStart)(const std::string& levelName) = nullptr;
 };
 
 class Game {

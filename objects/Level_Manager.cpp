@@ -130,6 +130,7 @@ void Level_Manager::StartLevel() {
   Trace("level-start", currentLevel->GetName());
   LevelStartMsg message;
   Broadcast(&message);
+  if (afterLevelStart) afterLevelStart(currentLevel->GetName());
 }
 
 void Level_Manager::EndLevel() {

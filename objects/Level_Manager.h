@@ -58,6 +58,9 @@ class Level_Manager : public System {
   std::string levelDir;
   bool levelRequested = false;
   std::string nextLevelName;
+  // Called after every level start, once its scripts have heard it (the game keeps its
+  // chapter saves there); null for none.
+  void (*afterLevelStart)(const std::string& levelName) = nullptr;
 
  private:
   // The logic system starts the scripts of objects loaded since the last time.

@@ -5,6 +5,7 @@
 #include "graphics/RenderManager.h"
 #include "logic/ScriptRegistry.h"
 #include "scripts/GameTables.h"
+#include "scripts/kit/ChapterProgress.h"
 #include "objects/LevelTransitor.h"
 #include "scripts/menus/Button.h"
 #include "scripts/menus/Credits.h"
@@ -197,4 +198,6 @@ const std::vector<ScriptRow>& GameScriptTable() {
   return table;
 }
 
-GameTables QuillmoorTables() { return {GameScriptTable(), GameComponentTable(), GameJumpKeys()}; }
+GameTables QuillmoorTables() {
+  return {GameScriptTable(), GameComponentTable(), GameJumpKeys(), &ChapterProgress::OnLevelStarted};
+}

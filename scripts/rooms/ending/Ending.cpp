@@ -7,10 +7,12 @@
 #include "engine/Engine.h"
 #include "engine/FixedStep.h"
 #include "engine/Trace.h"
+#include "engine/UserFiles.h"
 #include "graphics/SpriteRenderer.h"
 #include "graphics/TextRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
+#include "scripts/kit/ChapterProgress.h"
 #include "scripts/kit/LevelNames.h"
 #include "sound/SoundComponent.h"
 
@@ -134,7 +136,9 @@ void Ending::RunFinalPhase() {
       sprite->color.a = std::max(0.0f, sprite->color.a - kFadeStep);
   }
   if (timer < kResetAt) return;
-  // Every level is loaded again from its file: nothing of this game reaches the next.
+  // Every level is loaded again from its file: nothing of this game reaches the next,
+  // and the story is over, so no Continue is offered any more.
+  ChapterProgress::Clear(UserFiles::ProgressPath());
   ENGINE->resetPending = true;
   RequestLevel(levels::kMenu);
   finalPhase = false;
