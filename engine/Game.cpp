@@ -72,7 +72,9 @@ void Game::StartUp(const RunOptions& options, const GameTables& tables) {
   else device = std::make_unique<GlDevice>(window->platform.get());
   engine->systems.push_back(
       new Graphics(std::move(device), settings.vsync != 0, settings.levelDir));
-  engine->systems.push_back(new Physics());
+  auto* physics = new Physics();
+  physics->unpushedPairs = tables.unpushedPairs;
+  engine->systems.push_back(physics);
   // Only the silent output follows the engine clock, so headless and virtual-clock runs
   // use it: a replay or a test then ends every sound on the same frame each time.
   const char* silentReason = options.headless        ? "headless"

@@ -20,6 +20,8 @@ struct GameTables {
   std::vector<JumpKey> jumpKeys;
   // Heard after every level start (Level_Manager::afterLevelStart); may be null.
   void (*afterLevelStart)(const std::string& levelName) = nullptr;
+  // Objects, by name, that walk through each other instead of being pushed apart.
+  std::vector<std::pair<std::string, std::string>> unpushedPairs;
 };
 
 class Game {

@@ -19,9 +19,11 @@ bool Collision::Overlap(const Box& a, const Box& b) {
   return !separate;
 }
 
-bool Collision::HeroAndClone(const GameObject* a, const GameObject* b) {
-  return (a->name == "Player" && b->name == "Player_Clone") ||
-         (a->name == "Player_Clone" && b->name == "Player");
+bool Collision::Unpushed(const Physics& physics, const GameObject* a, const GameObject* b) {
+  for (const auto& [first, second] : physics.unpushedPairs)
+    if ((a->name == first && b->name == second) || (a->name == second && b->name == first))
+      return true;
+  return false;
 }
 
 void Collision::Respond(RigidBody& a, RigidBody& b) {
@@ -94,7 +96,7 @@ void Collision::TestPair(Physics& physics, RigidBody& body, BoxCollider& other) 
     Broadcast(&message);
   }
 
-  if (rb && !ra->ghost && !rb->ghost && !HeroAndClone(self, them)) Respond(*ra, *rb);
+  if (rb && !ra->ghost && !rb->ghost && !Unpushed(physics, self, them)) Respond(*ra, *rb);
 }
 
 void Collision::ExitPass(Physics& physics) {

@@ -31,6 +31,7 @@ class Collision {
   static void TestPair(Physics& physics, RigidBody& body, BoxCollider& other);
   // Ends the pairs whose boxes separated or were switched off, with exit messages.
   static void ExitPass(Physics& physics);
-  // The hero and the clone overlap freely; they still hear about each other.
-  static bool HeroAndClone(const GameObject* a, const GameObject* b);
+  // Pairs the game names (the hero and his clone) overlap freely; they still hear about
+  // each other.
+  static bool Unpushed(const Physics& physics, const GameObject* a, const GameObject* b);
 };

@@ -3,6 +3,8 @@
 // bodies, and runs the collision pass (Collision), which keeps the touching pairs and
 // broadcasts their enter, persist and exit messages.
 #pragma once
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/System.h"
@@ -49,6 +51,8 @@ class Physics : public System {
   std::vector<RigidBody*> staticBodies;   // not owned; mass 0 when registered
   std::vector<RigidBody*> dynamicBodies;  // not owned; mass not 0 when registered
   ContactList contacts;                   // touching pairs, in order of first detection
+  // Objects (by name) whose boxes overlap without being pushed apart; set by the game.
+  std::vector<std::pair<std::string, std::string>> unpushedPairs;
   float maxSpeed = 1000.0f;               // units per second
   float maxSpeedSquared = 1000000.0f;
   // Set at start-up and by every Clear: the first pass after either reports nothing.

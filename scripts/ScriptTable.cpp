@@ -5,6 +5,7 @@
 #include "graphics/RenderManager.h"
 #include "logic/ScriptRegistry.h"
 #include "scripts/GameTables.h"
+#include "scripts/kit/Cast.h"
 #include "scripts/kit/ChapterProgress.h"
 #include "objects/LevelTransitor.h"
 #include "scripts/menus/Button.h"
@@ -48,6 +49,9 @@
 #include "scripts/player/library/Lib3Manager.h"
 #include "scripts/player/library/LibSomnel2_Data.h"
 #include "scripts/player/library/MovingChair.h"
+#include "scripts/player/tiles/Bridge.h"
+#include "scripts/player/tiles/Bridge_Manager.h"
+#include "scripts/player/tiles/Bridge_Void.h"
 #include "scripts/player/tiles/Tile.h"
 #include "scripts/player/tiles/TileManager.h"
 #include "scripts/player/tiles/Tile_Broken.h"
@@ -57,10 +61,13 @@
 #include "scripts/player/switches/CorridorManager.h"
 #include "scripts/player/switches/CorridorSwitch.h"
 #include "scripts/player/switches/Door.h"
+#include "scripts/player/switches/DoorBehaviour.h"
+#include "scripts/player/switches/MovingButton.h"
 #include "scripts/player/switches/ExitorPreventor.h"
 #include "scripts/player/switches/VentDetector.h"
 #include "scripts/player/switches/VentManager.h"
 #include "scripts/player/switches/Switch.h"
+#include "scripts/player/switches/SwitchBehaviour.h"
 #include "scripts/player/switches/VentSwitch.h"
 #include "scripts/rooms/ending/Ending.h"
 #include "scripts/rooms/hospital/Hospital.h"
@@ -106,6 +113,8 @@ MonoBehaviour* Make() {
 const std::vector<ScriptRow>& GameScriptTable() {
   static const std::vector<ScriptRow> table = {
       {"Proto_Player", Make<PlayerBehaviour>},
+      {"Switch", Make<SwitchBehaviour>},
+      {"Door", Make<DoorBehaviour>},
       {"FinalSwitch", Make<Switch>},
       {"FinalDoor", Make<Door>},
       {"Selector", Make<Selector>},
@@ -190,6 +199,10 @@ const std::vector<ScriptRow>& GameScriptTable() {
       {"Dungeon_Clue", Make<Dungeon_Clue>},
       {"Dungeon_Hint", Make<Dungeon_Hint>},
       {"Dungeon_Door", Make<Dungeon_Door>},
+      {"Bridge", Make<Bridge>},
+      {"Bridge_Void", Make<Bridge_Void>},
+      {"Bridge_Manager", Make<Bridge_Manager>},
+      {"MovingButton", Make<MovingButton>},
       {"Dungeon_TilesDoor", Make<Dungeon_TilesDoor>},
       {"Dungeon_FinalDoor", Make<Dungeon_FinalDoor>},
       {"Dungeon_TrapDoor", Make<DungeonTrapDoor>},
@@ -199,5 +212,7 @@ const std::vector<ScriptRow>& GameScriptTable() {
 }
 
 GameTables QuillmoorTables() {
-  return {GameScriptTable(), GameComponentTable(), GameJumpKeys(), &ChapterProgress::OnLevelStarted};
+  // The clone walks through the hero he was split from.
+  return {GameScriptTable(), GameComponentTable(), GameJumpKeys(), &ChapterProgress::OnLevelStarted,
+          {{cast::kHero, cast::kClone}}};
 }
