@@ -60,7 +60,9 @@ TEST(DreamLevels, NothingAScriptMovesByItsTransformCarriesABody) {
       const std::string object = entry["Name"].asString();
       const bool moved = object == "Boss" || object == "Boss_temp" || object == "Npc_2" ||
                          object == "Door_Trigger" || object.rfind("Cinematic_point_", 0) == 0;
-      if (moved) EXPECT_FALSE(Has(entry, "RigidBody")) << name << " / " << object;
+      if (moved) {
+        EXPECT_FALSE(Has(entry, "RigidBody")) << name << " / " << object;
+      }
     }
   }
 }
@@ -80,9 +82,11 @@ TEST(DreamLevels, OnlyTheBossPathIsNamedNodeInTheCourtyard) {
 
 TEST(DreamLevels, TheBasementsUiSitsAboveTheVentManagersDimming) {
   const Json::Value level = Level("School_Basement_somnel");
-  for (const Json::Value& entry : level["GameObjects"])
-    if (entry.get("UI", false).asBool() && Has(entry, "SpriteRenderer"))
+  for (const Json::Value& entry : level["GameObjects"]) {
+    if (entry.get("UI", false).asBool() && Has(entry, "SpriteRenderer")) {
       EXPECT_GE(entry["Transform"]["position"]["z"].asFloat(), 1000.0f) << entry["Name"].asString();
+    }
+  }
 }
 
 TEST(DreamLevels, TheInteractionAreasComeBeforeTheTextManagerAndTheSceneTrigger) {
@@ -96,7 +100,9 @@ TEST(DreamLevels, TheInteractionAreasComeBeforeTheTextManagerAndTheSceneTrigger)
       if (object.find("_Interaction") != std::string::npos) lastArea = i;
       ++i;
     }
-    if (lastArea >= 0) EXPECT_LT(lastArea, firstManager) << name;
+    if (lastArea >= 0) {
+      EXPECT_LT(lastArea, firstManager) << name;
+    }
   }
 }
 

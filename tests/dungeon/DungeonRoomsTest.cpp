@@ -274,7 +274,9 @@ TEST_P(MissingPiece, TheRoomRunsAndTheHeroWalks) {
     Hero()->SetControllable(false);
     lever->RunEvent();
   }
-  if (Text() && Text()->active) EXPECT_TRUE(Read());
+  if (Text() && Text()->active) {
+    EXPECT_TRUE(Read());
+  }
   Hero()->SetControllable(true);
   room_.Steps(30);
   const float x = At("Player").x;
