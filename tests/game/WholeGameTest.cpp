@@ -65,6 +65,12 @@ const std::map<std::string, std::string> kStartedByTestLevels = {
     {"Selector", "tests/menus/OlderMenusTest.cpp"},
     {"CloneVisibleBase", "tests/player/CloneTest.cpp"},
     {"Tile_Broken", "tests/library/LibraryTilesTest.cpp"},
+    {"Switch", "tests/dungeon/UnplacedPiecesTest.cpp"},
+    {"Door", "tests/dungeon/UnplacedPiecesTest.cpp"},
+    {"Bridge", "tests/dungeon/UnplacedPiecesTest.cpp"},
+    {"Bridge_Void", "tests/dungeon/UnplacedPiecesTest.cpp"},
+    {"Bridge_Manager", "tests/dungeon/UnplacedPiecesTest.cpp"},
+    {"MovingButton", "tests/dungeon/UnplacedPiecesTest.cpp"},
 };
 
 std::vector<std::string> ReplayNames() {
@@ -101,7 +107,7 @@ TEST(WholeGame, EveryRegisteredScriptIsStartedByAReplayOrATestLevel) {
   }
   ScriptRegistry::Install(GameScriptTable());
   const std::vector<std::string> registered = ScriptRegistry::Names();
-  EXPECT_GE(registered.size(), 89u);
+  EXPECT_EQ(registered.size(), 95u);
   for (const std::string& script : registered) {
     const auto test = kStartedByTestLevels.find(script);
     if (test == kStartedByTestLevels.end()) {
