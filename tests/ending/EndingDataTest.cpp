@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,27 @@ TEST(EndingData, ThePartsTheScenesWaitOnCanRun) {
   EXPECT_TRUE(Entry(dream, "SleepAnim")["SpriteRenderer"]["play"].asBool());
   EXPECT_EQ(Entry(dream, "LevelTransitor")["SpriteRenderer"]["color"]["A"].asFloat(), 0.0f)
       << "a fade in at the start would hide the eyes opening";
+}
+
+// The end rooms are written from the home rooms by tools/levels/ending.py, with what the
+// ending does differently as data; a home room edited without running it leaves its twin
+// stale (the bedroom's washbasin once stood beside the bed).
+TEST(EndingData, TheEndRoomsAreWhatTheirHomeRoomsMake) {
+  if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
+  const std::string command = "cd '" + std::string(OSTRELS_SOURCE_DIR) + "' && python3 tools/levels/ending.py --check";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "run tools/levels/ending.py from the repository root";
+}
+
+TEST(EndingData, TheWashbasinStandsInTheBathroomAsAtHome) {
+  const Json::Value homeRoom = Level("Home_Room");
+  const Json::Value endRoom = Level("Home_Room_End");
+  const Json::Value& home = Entry(homeRoom, "Sink_Event")["Transform"]["position"];
+  const Json::Value& end = Entry(endRoom, "Sink")["Transform"]["position"];
+  ASSERT_FALSE(end.isNull());
+  EXPECT_EQ(end["x"].asFloat(), home["x"].asFloat());
+  EXPECT_EQ(end["y"].asFloat(), home["y"].asFloat());
+  const Json::Value& cabinet = Entry(endRoom, "Sink Cabinet")["Transform"]["position"];
+  EXPECT_EQ(end["y"].asFloat(), cabinet["y"].asFloat()) << "the basin stands on its cabinet";
 }
 
 TEST(EndingData, TheClosingScreenHasExactlyFourLinesAndTheyFitTheirBoxes) {
