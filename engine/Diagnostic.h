@@ -2,6 +2,9 @@
 // Each is one line on standard output, "<unit>: <subject>: <text>", where the text says
 // what is wrong and what the game does instead. An empty unit or subject is left out
 // (then the text names what it concerns, as the start-up lines that tests read do).
+// A message about what a level holds or lacks takes the level as its subject,
+// 'level "<name>"' (LevelSubject in objects/Level_Manager.h), and names the object in its
+// text; one about a file takes the file's path.
 // Fatal problems go through FatalCheck (engine/Fatal.h) instead.
 #pragma once
 #include <set>

@@ -52,8 +52,7 @@ void Camera::Start() {
   GameObject* bg = FindObject("BG");
   hasBounds = bg != nullptr;
   if (!bg) {
-    Diagnose("Camera", "", "no object \"BG\" in level \"%s\"; the view is not kept inside the room",
-             CurrentLevelName().c_str());
+    Diagnose("Camera", LevelSubject(), "no object \"BG\"; the view is not kept inside the room");
   } else {
     const Transform* room = bg->GetComponent<Transform>();
     bgPosition = room->position;

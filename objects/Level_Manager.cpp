@@ -41,6 +41,7 @@ void Level_Manager::Update(float dt) {
 void Level_Manager::Initialize() {
   if (!currentLevel) return;
   currentLevel->Load();
+  freshStart = true;
   StartLevel();
 }
 
@@ -110,6 +111,7 @@ void Level_Manager::SwitchLevel() {
     Trace("switch", oldName + " " + nextLevelName);
     previousLevel = currentLevel;
     currentLevel = found->second;
+    freshStart = !currentLevel->loaded;
     if (currentLevel->loaded) {
       currentLevel->ResumeObjects();
     } else {
@@ -126,6 +128,7 @@ void Level_Manager::SwitchLevel() {
 }
 
 void Level_Manager::StartLevel() {
+  if (beforeLevelStart) beforeLevelStart(currentLevel->GetName());
   currentLevel->RegisterPhysics();
   Trace("level-start", currentLevel->GetName());
   LevelStartMsg message;
@@ -173,6 +176,8 @@ const std::string& CurrentLevelName() {
   return LEVELMANAGER && LEVELMANAGER->currentLevel ? LEVELMANAGER->currentLevel->GetName()
                                                     : kNoName;
 }
+
+std::string LevelSubject(const std::string& level) { return "level \"" + level + "\""; }
 
 void RequestLevel(const std::string& name) { LEVELMANAGER->RequestLevel(name); }
 

@@ -58,9 +58,15 @@ class Level_Manager : public System {
   std::string levelDir;
   bool levelRequested = false;
   std::string nextLevelName;
+  // Called at every level start before its scripts hear it (on a switch their Start has
+  // run; the game puts a continued chapter's records back there); null for none.
+  void (*beforeLevelStart)(const std::string& levelName) = nullptr;
   // Called after every level start, once its scripts have heard it (the game keeps its
   // chapter saves there); null for none.
   void (*afterLevelStart)(const std::string& levelName) = nullptr;
+  // The current level was built from its files for this start; false when a switch
+  // resumed it as it was left.
+  bool freshStart = false;
 
  private:
   // The logic system starts the scripts of objects loaded since the last time.
@@ -76,5 +82,8 @@ std::vector<GameObject*> FindObjects(const std::string& name, bool exact);
 GameObject* CreateObject(const std::string& name);
 // The current level's name ("" before start-up chooses one).
 const std::string& CurrentLevelName();
+// The subject of a diagnostic about a level's own data, 'level "<name>"': every message
+// about what a level holds or lacks names the level there and the object in its text.
+std::string LevelSubject(const std::string& level = CurrentLevelName());
 void RequestLevel(const std::string& name);
 void SetCurrentLevel(const std::string& name);

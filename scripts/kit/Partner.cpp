@@ -7,14 +7,12 @@ GameObject* FindPartner(GameObject*& cache, const std::string& name, DiagnoseOnc
                         const char* script, const char* use) {
   if (!cache) cache = FindObject(name);
   if (!cache && use)
-    once.Report(name, script, "", "no object \"%s\" in level \"%s\"; %s", name.c_str(),
-                CurrentLevelName().c_str(), use);
+    once.Report(name, script, LevelSubject(), "no object \"%s\"; %s", name.c_str(), use);
   return cache;
 }
 
 void ReportWrongPartner(const std::string& name, DiagnoseOnce& once, const char* script,
                         const char* use) {
-  once.Report(name + " script", script, "",
-              "\"%s\" in level \"%s\" has not the script expected; %s", name.c_str(),
-              CurrentLevelName().c_str(), use);
+  once.Report(name + " script", script, LevelSubject(), "\"%s\" has not the script expected; %s",
+              name.c_str(), use);
 }

@@ -2,7 +2,7 @@
 // is first needed and kept in the script's own pointer (after a reset OnLevelStart runs
 // before Start, so nothing may rely on what Start cached). A missing partner is reported
 // once, through the script's own DiagnoseOnce (a script member: once per level), as
-// "<script>: no object "<name>" in level "<level>"; <use>", and the action that needed
+// "<script>: level "<level>": no object "<name>"; <use>", and the action that needed
 // it does nothing. With use null the lookup is silent (the partner is optional there).
 #pragma once
 #include <string>

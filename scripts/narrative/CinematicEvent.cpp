@@ -272,7 +272,7 @@ LevelTransitor* CinematicEvent::Transitor() const {
 }
 
 void CinematicEvent::Report(const std::string& what) {
-  once_.Report(what, "CinematicEvent", "level \"" + levelName + "\"", "%s", what.c_str());
+  once_.Report(what, "CinematicEvent", LevelSubject(levelName), "%s", what.c_str());
 }
 
 void CinematicEvent::Dump(Json::Value& fields) const {

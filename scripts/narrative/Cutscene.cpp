@@ -264,7 +264,7 @@ bool Cutscene::TextShowing() {
 }
 
 void Cutscene::Report(const std::string& what) {
-  once_.Report(what, "Cutscene", "level \"" + levelName + "\"", "%s", what.c_str());
+  once_.Report(what, "Cutscene", LevelSubject(levelName), "%s", what.c_str());
 }
 
 void Cutscene::CollectClassmate(const std::string& key) {
@@ -303,8 +303,7 @@ void Cutscene::Dump(Json::Value& fields) const {
 void StartComic() {
   Cutscene* scene = GetScript<Cutscene>(FindObject("BGcomic"));
   if (!scene) {
-    Diagnose("StartComic", "", "no \"BGcomic\" with a CutScene script in level \"%s\"",
-             CurrentLevelName().c_str());
+    Diagnose("StartComic", LevelSubject(), "no \"BGcomic\" with a CutScene script");
     return;
   }
   GameObject* hero = scene->player ? scene->player : FindObject(cast::kHero);

@@ -47,8 +47,8 @@ void Dialogue_Manager::Start() {
 void Dialogue_Manager::StartDialogue(int index, bool hold) {
   if (index < 0 || static_cast<size_t>(index) >= sequenceKeys.size()) {
     // A caller error in the level data; the player must not be left frozen by it.
-    Diagnose("Dialogue_Manager", "", "no dialogue %d in level \"%s\" (it has %zu)", index,
-             CurrentLevelName().c_str(), sequenceKeys.size());
+    Diagnose("Dialogue_Manager", LevelSubject(), "no dialogue %d (it has %zu)", index,
+             sequenceKeys.size());
     if (!hold && !TextShowing(textManager)) FreePlayer();
     return;
   }

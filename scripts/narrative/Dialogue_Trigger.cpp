@@ -38,8 +38,8 @@ void Dialogue_Trigger::Start() {
   levelName = CurrentLevelName();
   dialogueIndex = NameNumber::IntAfterLast(owner->name, '_').value_or(-1);
   if (dialogueIndex < 0) {
-    Diagnose("Dialogue_Trigger", "", "\"%s\" in level \"%s\" names no dialogue number; it does nothing",
-             owner->name.c_str(), levelName.c_str());
+    Diagnose("Dialogue_Trigger", LevelSubject(levelName),
+             "\"%s\" names no dialogue number; it does nothing", owner->name.c_str());
   }
 }
 

@@ -46,9 +46,9 @@ void Ghost_Walk::Start() {
   for (GameObject* node : FindObjects("Node", false)) {
     const std::optional<int> n = NameNumber::IntAt(node->name, kNumberAt);
     if (!n) {
-      reported_.Report(node->name, "Ghost_Walk", node->name,
-                       "no number after \"Node\" in level \"%s\"; left off the path",
-                       CurrentLevelName().c_str());
+      reported_.Report(node->name, "Ghost_Walk", LevelSubject(),
+                       "\"%s\" has no number after \"Node\"; left off the path",
+                       node->name.c_str());
       continue;
     }
     numbered.emplace_back(*n, node);
@@ -103,9 +103,8 @@ void Ghost_Walk::EndWalk() {
 void Ghost_Walk::Update() {
   if (!walking || !transform) return;
   if (pathNodes.empty()) {
-    reported_.Report("nodes", "Ghost_Walk", owner->name,
-                     "no \"Node\" objects in level \"%s\"; the walk ends at once",
-                     CurrentLevelName().c_str());
+    reported_.Report("nodes", "Ghost_Walk", LevelSubject(),
+                     "no \"Node\" objects for \"%s\"; the walk ends at once", owner->name.c_str());
     EndWalk();
     return;
   }

@@ -47,8 +47,9 @@ void NPC::Start() {
   const std::optional<float> length = NameNumber::FloatAfterFirst(owner->name, '_');
   valid = length.has_value();
   if (!valid) {
-    Diagnose("NPC", "", "\"%s\" in level \"%s\" has no patrol distance after its first \"_\"; it does nothing",
-             owner->name.c_str(), CurrentLevelName().c_str());
+    Diagnose("NPC", LevelSubject(),
+             "\"%s\" has no patrol distance after its first \"_\"; it does nothing",
+             owner->name.c_str());
     return;
   }
   distance = *length;
@@ -71,8 +72,9 @@ void NPC::Start() {
     direction = sprite->flipX ? kLeft : kRight;
     end.x = sprite->flipX ? start.x - distance : start.x + distance;
     if (mark == std::string::npos) {
-      Diagnose("NPC", "", "the animation \"%s\" of \"%s\" has no \"_\"; it keeps it for every view",
-               t.c_str(), owner->name.c_str());
+      Diagnose("NPC", LevelSubject(),
+               "the animation \"%s\" of \"%s\" has no \"_\"; it keeps it for every view", t.c_str(),
+               owner->name.c_str());
     } else {
       animations[0] = Swapped(t, mark, 4, "front");
       animations[1] = Swapped(t, mark, 4, "back");

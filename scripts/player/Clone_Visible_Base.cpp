@@ -15,10 +15,8 @@ void Clone_Visible_Base::Start() { playerScript = GetScript<PlayerBehaviour>(Fin
 void Clone_Visible_Base::Update() {
   if (!playerScript) playerScript = GetScript<PlayerBehaviour>(FindObject(cast::kHero));
   if (!playerScript) {
-    once_.Report(cast::kHero, owner->name, "",
-                 "no \"Player\" with a Proto_Player script in level \"%s\"; the sprite is left "
-                 "as it is",
-                 CurrentLevelName().c_str());
+    once_.Report(cast::kHero, owner->name, LevelSubject(),
+                 "no \"Player\" with a Proto_Player script; the sprite is left as it is");
     return;
   }
   owner->GetComponent<SpriteRenderer>()->visible = !playerScript->controllingPlayer;

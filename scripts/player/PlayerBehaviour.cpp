@@ -137,9 +137,8 @@ LevelTransitor* PlayerBehaviour::Transitor(bool report, const char* use) {
   if (!object) return nullptr;
   auto* script = GetScript<LevelTransitor>(object);
   if (!script && report) {
-    reported_.Report("LevelTransition script", kUnit, "",
-                     "\"LevelTransitor\" in level \"%s\" has no LevelTransition script; %s",
-                     CurrentLevelName().c_str(), use);
+    reported_.Report("LevelTransition script", kUnit, LevelSubject(),
+                     "\"LevelTransitor\" has no LevelTransition script; %s", use);
   }
   return script;
 }

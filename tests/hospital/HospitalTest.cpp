@@ -276,14 +276,21 @@ TEST_P(MissingPartner, OneDiagnosticAndTheLibraryIsStillRequested) {
 INSTANTIATE_TEST_SUITE_P(
     Hospital, MissingPartner,
     ::testing::Values(
-        MissingCase{"definition", "", "HospitalEnding: no object \"definition\" in level \"Hospital\"", true},
-        MissingCase{"explanation", "", "HospitalEnding: no object \"explanation\" in level \"Hospital\"", true},
-        MissingCase{"SoundManager", "", "HospitalEnding: no object \"SoundManager\" in level \"Hospital\"", true},
-        MissingCase{"Monitor", "", "HospitalEnding: no object \"Monitor\" in level \"Hospital\"", true},
-        MissingCase{"LevelTransitor", "", "HospitalEnding: no object \"LevelTransitor\" in level \"Hospital\"",
-                    false},
-        MissingCase{"Hospital_Caption", "TextRenderer", "Hospital_Room: Hospital_Caption: no TextRenderer", true},
-        MissingCase{"Hospital_Caption", "SpriteRenderer", "Hospital_Room: Hospital_Caption: no SpriteRenderer",
+        MissingCase{"definition", "",
+                    "HospitalEnding: level \"Hospital\": no object \"definition\"", true},
+        MissingCase{"explanation", "",
+                    "HospitalEnding: level \"Hospital\": no object \"explanation\"", true},
+        MissingCase{"SoundManager", "",
+                    "HospitalEnding: level \"Hospital\": no object \"SoundManager\"", true},
+        MissingCase{"Monitor", "", "HospitalEnding: level \"Hospital\": no object \"Monitor\"",
+                    true},
+        MissingCase{"LevelTransitor", "",
+                    "HospitalEnding: level \"Hospital\": no object \"LevelTransitor\"", false},
+        MissingCase{"Hospital_Caption", "TextRenderer",
+                    "Hospital_Room: level \"Hospital\": \"Hospital_Caption\" has no TextRenderer",
+                    true},
+        MissingCase{"Hospital_Caption", "SpriteRenderer",
+                    "Hospital_Room: level \"Hospital\": \"Hospital_Caption\" has no SpriteRenderer",
                     true}));
 
 // What the title screen and the caption hold, laid out in the game's own boxes and faces.

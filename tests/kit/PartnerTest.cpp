@@ -58,7 +58,7 @@ TEST_F(PartnerRoom, AMissingOneIsReportedOnceWithWhatHappensInstead) {
     EXPECT_EQ(FindPartner(cache, "Gone", once_, "Tester", "the door stays shut"), nullptr);
   }
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out, "Tester: no object \"Gone\" in level \"Room\"; the door stays shut\n");
+  EXPECT_EQ(out, "Tester: level \"Room\": no object \"Gone\"; the door stays shut\n");
 }
 
 TEST_F(PartnerRoom, AnOptionalOneIsLookedUpSilently) {
@@ -79,8 +79,8 @@ TEST_F(PartnerRoom, ThePartnersScriptMustBeTheOneExpected) {
   GameObject* door = nullptr;
   EXPECT_EQ(FindPartnerScript<Marker>(door, "Door", once_, "Tester", "no marker"), nullptr);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Tester: \"Marked\" in level \"Room\" has not the script expected; no marker\n"
-            "Tester: \"Door\" in level \"Room\" has not the script expected; no marker\n");
+            "Tester: level \"Room\": \"Marked\" has not the script expected; no marker\n"
+            "Tester: level \"Room\": \"Door\" has not the script expected; no marker\n");
 }
 
 }  // namespace

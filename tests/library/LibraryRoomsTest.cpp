@@ -272,7 +272,7 @@ TEST_F(GhostPath, NodesGoInTheOrderOfTheirNumbers) {
   EXPECT_EQ(At("Ghost_Event").x, -300.0f);
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Ghost_Walk: NodeX: no number after \"Node\""), std::string::npos);
+  EXPECT_NE(out.find("\"NodeX\" has no number after \"Node\""), std::string::npos);
 }
 
 TEST_F(GhostPath, ANodeUnderTheWalkerIsReachedAtOnce) {
@@ -297,7 +297,7 @@ TEST_F(GhostPath, WithoutNodesTheWalkEndsAtOnce) {
   EXPECT_FALSE(TestRoom::Object("Ghost_Event")->GetComponent<SpriteRenderer>()->visible);
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Ghost_Walk: Ghost_Event: no \"Node\" objects"), std::string::npos);
+  EXPECT_NE(out.find("no \"Node\" objects for \"Ghost_Event\""), std::string::npos);
 }
 
 }  // namespace

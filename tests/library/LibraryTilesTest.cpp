@@ -145,7 +145,8 @@ TEST_F(TileRoom, WithoutATransitorTheHeroIsPutBackAtOnce) {
   ExpectSentBack();
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("TileManager: LevelTransitor: missing in level \"Library_basement\""), std::string::npos);
+  EXPECT_NE(out.find("TileManager: level \"Library_basement\": no object \"LevelTransitor\""),
+            std::string::npos);
 }
 
 }  // namespace

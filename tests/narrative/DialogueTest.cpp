@@ -174,7 +174,8 @@ TEST_F(DialogueRoom, ATriggerNamingNoDialogueOfItsLevelLeavesThePlayerFree) {
   EXPECT_FALSE(NarrativeRoom::Text()->active);
   EXPECT_TRUE(HeroScriptOn());
   EXPECT_TRUE(NarrativeRoom::Hero()->controllable);
-  EXPECT_NE(out.find("Dialogue_Manager: no dialogue 7 in level \"Home_Room\" (it has 1)"), std::string::npos)
+  EXPECT_NE(out.find("Dialogue_Manager: level \"Home_Room\": no dialogue 7 (it has 1)"),
+            std::string::npos)
       << out;
   EXPECT_EQ(out.find("no dialogue"), out.rfind("no dialogue")) << "one diagnostic";
 }
@@ -197,10 +198,13 @@ TEST_F(DialogueRoom, ATriggerWithoutANumberDoesNothing) {
   room.Start("Home_Room");
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Dialogue_Trigger: \"Dialog Trigger_\" in level \"Home_Room\" names no dialogue number"),
-            std::string::npos)
+  EXPECT_NE(
+      out.find(
+          "Dialogue_Trigger: level \"Home_Room\": \"Dialog Trigger_\" names no dialogue number"),
+      std::string::npos)
       << out;
-  EXPECT_NE(out.find("Dialogue_Trigger: \"Dialog Trigger\" in level"), std::string::npos);
+  EXPECT_NE(out.find("Dialogue_Trigger: level \"Home_Room\": \"Dialog Trigger\" names"),
+            std::string::npos);
   room.Step(3);
   NarrativeRoom::Place("Player", 600, 0);
   room.Step(3);

@@ -206,9 +206,11 @@ TEST_F(WalkerRoom, ACharacterWhoseNameHoldsNoDistanceDoesNothing) {
   Open(characters);
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("NPC: \"npcwalker\" in level \"ClassRoom\" has no patrol distance"), std::string::npos)
+  EXPECT_NE(out.find("NPC: level \"ClassRoom\": \"npcwalker\" has no patrol distance"),
+            std::string::npos)
       << out;
-  EXPECT_NE(out.find("NPC: \"npc_far\" in level \"ClassRoom\" has no patrol distance"), std::string::npos);
+  EXPECT_NE(out.find("NPC: level \"ClassRoom\": \"npc_far\" has no patrol distance"),
+            std::string::npos);
   room.Step(60);
   EXPECT_EQ(Where("npcwalker"), glm::vec3(0.0f, 0.0f, 1.0f));
   EXPECT_EQ(Where("npc_far"), glm::vec3(0.0f, 400.0f, 1.0f));
@@ -220,7 +222,10 @@ TEST_F(WalkerRoom, AnAnimationWithoutAnUnderscoreServesEveryView) {
   Open(Character("npc_50", "npcside", 0, 0));
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("NPC: the animation \"npcside\" of \"npc_50\" has no \"_\""), std::string::npos) << out;
+  EXPECT_NE(
+      out.find("NPC: level \"ClassRoom\": the animation \"npcside\" of \"npc_50\" has no \"_\""),
+      std::string::npos)
+      << out;
   NPC* npc = Walker("npc_50");
   EXPECT_EQ(npc->animations, (std::array<std::string, 3>{"npcside", "npcside", "npcside"}));
   ASSERT_LT(StepUntilFacing(npc, NPC::kLeft), 3000);

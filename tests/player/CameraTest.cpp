@@ -186,7 +186,7 @@ TEST_F(CameraBounds, WithoutBgNothingIsClampedAndOneLineSaysWhy) {
   testing::internal::CaptureStdout();
   Begin("Library_2", 2);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Camera: no object \"BG\" in level \"Library_2\""), std::string::npos) << out;
+  EXPECT_NE(out.find("Camera: level \"Library_2\": no object \"BG\""), std::string::npos) << out;
   Arm();
   Place(FindObject("Player"), 5000.0f, 3000.0f);
   Step();

@@ -221,8 +221,8 @@ TEST_F(CloneInBareRoom, WithoutCountdownOrWarningTheCloneStillWorksAndEachIsRepo
     for (size_t at = out.find(part); at != std::string::npos; at = out.find(part, at + 1)) ++n;
     return n;
   };
-  EXPECT_EQ(count("PlayerBehaviour: no object \"Clone_Tick\" in level \"Library_2\""), 1u) << out;
-  EXPECT_EQ(count("PlayerBehaviour: no object \"Clone Timer\" in level \"Library_2\""), 1u) << out;
+  EXPECT_EQ(count("PlayerBehaviour: level \"Library_2\": no object \"Clone_Tick\""), 1u) << out;
+  EXPECT_EQ(count("PlayerBehaviour: level \"Library_2\": no object \"Clone Timer\""), 1u) << out;
 }
 
 TEST_F(CloneInBareRoom, ACloneOnlySpriteShowsExactlyWhileTheCloneIsControlled) {

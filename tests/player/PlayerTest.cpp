@@ -119,7 +119,7 @@ TEST_F(HeroInRoom, WithoutATransitorAnExitRequestsTheRoomAtOnceAndSaysSoOnce) {
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(LEVELMANAGER->nextLevelName, "Library_1");
   const std::string line =
-      "PlayerBehaviour: no object \"LevelTransitor\" in level \"Library_2\"; room exits change "
+      "PlayerBehaviour: level \"Library_2\": no object \"LevelTransitor\"; room exits change "
       "room without a fade\n";
   EXPECT_EQ(out, line);
 }

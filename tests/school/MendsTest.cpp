@@ -86,10 +86,12 @@ TEST(Mends, MissingPartnersAreReportedOnceAndTheHeroStaysFree) {
     const char* report;
   };
   const Case cases[] = {
-      {"School_Floor_1", "School_Data", "Door: no object \"School_Data\" in level \"School_Floor_1\""},
-      {"VentRoom", "VentPipe", "VentManager: no object \"VentPipe\" in level \"VentRoom\""},
+      {"School_Floor_1", "School_Data",
+       "Door: level \"School_Floor_1\": no object \"School_Data\""},
+      {"VentRoom", "VentPipe", "VentManager: level \"VentRoom\": no object \"VentPipe\""},
       {"ClassRoom", "Teacher", "CinematicEvent: level \"ClassRoom\": no object \"Teacher\""},
-      {"School_Floor_2", "panel3", "Cutscene: level \"School_Floor_2\": a piece of the comic (panel 3)"},
+      {"School_Floor_2", "panel3",
+       "Cutscene: level \"School_Floor_2\": a piece of the comic (panel 3)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level + std::string(" without ") + c.removed);
@@ -163,8 +165,8 @@ TEST(Mends, ASwitchNameWithoutItsNumberDeliversNothing) {
   EXPECT_EQ(SchoolGame::Script<Switch>("Switch12")->switchIndex, 12);
   EXPECT_EQ(lock->failures[0], 1) << "12 is in no stage: the lock resets";
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(Count(out, "object \"Switch\": no switch number"), 1) << out;
-  EXPECT_EQ(Count(out, "object \"SwitchX\": no switch number"), 1) << out;
+  EXPECT_EQ(Count(out, "\"Switch\" has no switch number"), 1) << out;
+  EXPECT_EQ(Count(out, "\"SwitchX\" has no switch number"), 1) << out;
 }
 
 TEST(Mends, TheGrilleWithTheCloneOutGivesControlBack) {

@@ -52,8 +52,8 @@ void DungeonPlate::Update() {
     GameObject* stone = FindObject(kick.object);
     RigidBody* body = stone ? stone->FindComponent<RigidBody>() : nullptr;
     if (!body) {
-      once_.Report(kick.object, Unit(), kick.object, "missing or without a body in level \"%s\"; it stays",
-                   CurrentLevelName().c_str());
+      once_.Report(kick.object, Unit(), LevelSubject(), "no object \"%s\" with a body; it stays",
+                   kick.object);
       continue;
     }
     body->velocity.x = kick.vx;

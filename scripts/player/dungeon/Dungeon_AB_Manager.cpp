@@ -38,8 +38,7 @@ void Dungeon_AB_Manager::Start() {
   for (bool& m : matched) m = false;
   notes_.Collect();
   if (notes_.Empty())
-    once_.Report("Note", kUnit, owner->name, "no note objects in level \"%s\"; the keys show no notes",
-                 CurrentLevelName().c_str());
+    once_.Report("Note", kUnit, LevelSubject(), "no note objects; the keys show no notes");
 }
 
 void Dungeon_AB_Manager::Update() { notes_.Drift(); }
@@ -76,7 +75,7 @@ void Dungeon_AB_Manager::Reset() {
 void Dungeon_AB_Manager::OpenDoor() {
   GameObject* door = FindObject(kDoor);
   if (!door) {
-    once_.Report(kDoor, kUnit, kDoor, "missing in level \"%s\"; no door opens", CurrentLevelName().c_str());
+    once_.Report(kDoor, kUnit, LevelSubject(), "no object \"%s\"; no door opens", kDoor);
     return;
   }
   if (SpriteRenderer* sprite = door->FindComponent<SpriteRenderer>()) {

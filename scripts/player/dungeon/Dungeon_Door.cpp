@@ -27,8 +27,8 @@ void Dungeon_Door::Start() {
   if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
     doorName_ = name.substr(0, name.size() - suffix.size()) + "_Event";
   } else {
-    once_.Report("name", kUnit, name, "the name does not end in \"_Trigger\" in level \"%s\"; the plate opens nothing",
-                 CurrentLevelName().c_str());
+    once_.Report("name", kUnit, LevelSubject(),
+                 "\"%s\" does not end in \"_Trigger\"; the plate opens nothing", name.c_str());
   }
 }
 

@@ -55,9 +55,9 @@ int LibSomnel2_Switch::FloorNote(const std::string& level, int key) {
 KeyMelody* LibSomnel2_Switch::Puzzle() {
   auto* puzzle = dynamic_cast<KeyMelody*>(GetScript(manager));
   if (!puzzle) {
-    reported_.Report("LevelManager", "Lib2_Switch", owner->name,
-                     "no \"LevelManager\" with a key puzzle in level \"%s\"; the key only sounds",
-                     CurrentLevelName().c_str());
+    reported_.Report("LevelManager", "Lib2_Switch", LevelSubject(),
+                     "no \"LevelManager\" with a key puzzle; \"%s\" only sounds",
+                     owner->name.c_str());
   }
   return puzzle;
 }
@@ -70,9 +70,9 @@ void LibSomnel2_Switch::Start() {
   const std::optional<int> number = NameNumber::IntAt(owner->name, kNumberAt);
   keyIndex = number.value_or(-1);
   if (!number) {
-    reported_.Report("name", "Lib2_Switch", owner->name,
-                     "no key number after \"Switch\" in level \"%s\"; the key does nothing",
-                     CurrentLevelName().c_str());
+    reported_.Report("name", "Lib2_Switch", LevelSubject(),
+                     "\"%s\" has no key number after \"Switch\"; the key does nothing",
+                     owner->name.c_str());
   }
   manager = FindObject("LevelManager");
   cloneOnly = false;

@@ -39,9 +39,9 @@ Lib3Manager* BookTrigger::Manager() const { return GetScript<Lib3Manager>(manage
 void BookTrigger::Start() {
   const std::optional<int> n = NameNumber::IntAt(owner->name, kNumberAt);
   if (!n) {
-    reported_.Report("name", "BookTrigger", owner->name,
-                     "no book number after \"Book_Trigger_\" in level \"%s\"; the spot does nothing",
-                     CurrentLevelName().c_str());
+    reported_.Report("name", "BookTrigger", LevelSubject(),
+                     "\"%s\" has no book number after \"Book_Trigger_\"; the spot does nothing",
+                     owner->name.c_str());
   }
   book = n ? FindObject("Book_" + std::to_string(*n)) : nullptr;
   manager = FindObject("Lib_Puzzal_Manager");
@@ -50,8 +50,8 @@ void BookTrigger::Start() {
   const int other = n ? PartnerOf(*n) : -1;
   partner = other >= 0 ? FindObject("Book_Trigger_" + std::to_string(other)) : nullptr;
   if (n && !book) {
-    reported_.Report("book", "BookTrigger", owner->name, "no \"Book_%d\" in level \"%s\"", *n,
-                     CurrentLevelName().c_str());
+    reported_.Report("book", "BookTrigger", LevelSubject(), "no \"Book_%d\" for \"%s\"", *n,
+                     owner->name.c_str());
   }
 }
 

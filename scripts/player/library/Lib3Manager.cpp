@@ -46,8 +46,8 @@ void Lib3Manager::Start() {
     if (GameObject* book = FindObject(name)) {
       books.push_back(book);
     } else {
-      reported_.Report(name, "Lib_3_Manager", name, "missing in level \"%s\"; left out",
-                       CurrentLevelName().c_str());
+      reported_.Report(name, "Lib_3_Manager", LevelSubject(), "no object \"%s\"; left out",
+                       name.c_str());
     }
   }
 }
@@ -86,8 +86,7 @@ void Lib3Manager::OpenGate() {
     body->velocity.x = kGateSpeed;
     if (auto* s = gate->FindComponent<SoundComponent>()) s->PlaySound("CupboardShift.wav");
   } else {
-    reported_.Report("Gate", "Lib_3_Manager", "Gate", "missing in level \"%s\"; no way opens",
-                     CurrentLevelName().c_str());
+    reported_.Report("Gate", "Lib_3_Manager", LevelSubject(), "no object \"Gate\"; no way opens");
   }
   Placement::MoveBy(blockage, kBlockageAway, 0.0f);
 }

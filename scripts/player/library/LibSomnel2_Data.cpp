@@ -78,8 +78,7 @@ void LibSomnel2_Data::Start() {
       const std::string name = "Switch" + std::to_string(k);
       GameObject* object = FindObject(name);
       if (!object) {
-        reported_.Report(name, "LibSomnel2_Data", name, "missing in level \"%s\"",
-                         CurrentLevelName().c_str());
+        reported_.Report(name, "LibSomnel2_Data", LevelSubject(), "no object \"%s\"", name.c_str());
       }
       objects.push_back(object);
     }
@@ -88,9 +87,8 @@ void LibSomnel2_Data::Start() {
   }
   notes_.Collect();
   if (notes_.Empty()) {
-    reported_.Report("Note", "LibSomnel2_Data", "Note",
-                     "no note objects in level \"%s\"; the keys show no notes",
-                     CurrentLevelName().c_str());
+    reported_.Report("Note", "LibSomnel2_Data", LevelSubject(),
+                     "no note objects; the keys show no notes");
   }
 }
 
@@ -166,8 +164,8 @@ void LibSomnel2_Data::SolvePuzzle() {
   if (chair) {
     if (auto* body = chair->FindComponent<RigidBody>()) body->velocity = {solution.vx, solution.vy};
   } else {
-    reported_.Report(solution.chair, "LibSomnel2_Data", solution.chair,
-                     "missing in level \"%s\"; no doorway opens", CurrentLevelName().c_str());
+    reported_.Report(solution.chair, "LibSomnel2_Data", LevelSubject(),
+                     "no object \"%s\"; no doorway opens", solution.chair);
   }
   chair = state + 1 < kPuzzles ? FindObject(kSolutions[state + 1].chair) : nullptr;
   Placement::MoveBy(FindObject(solution.blockage), kBlockageAway, 0.0f);

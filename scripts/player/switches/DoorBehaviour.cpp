@@ -24,8 +24,9 @@ void DoorBehaviour::OnCollisionEnter(GameObject* other) {
   if (!camera) return;
   TextRenderer* text = camera->FindComponent<TextRenderer>();
   if (!text) {
-    once_.Report("text", kUnit, owner->name, "\"Camera\" has no TextRenderer in level \"%s\"; the notice shows nowhere",
-                 CurrentLevelName().c_str());
+    once_.Report("text", kUnit, LevelSubject(),
+                 "\"Camera\" has no TextRenderer; the notice of \"%s\" shows nowhere",
+                 owner->name.c_str());
     return;
   }
   text->text = kNotice;

@@ -14,8 +14,8 @@ void ExitorPreventor::OnCollisionEnter(GameObject* other) {
                                                      "ExitorPreventor", "no remark is shown");
   const TextData* data = owner->FindComponent<TextData>();
   if (!data) {
-    once_.Report("TextData", "ExitorPreventor", "object \"" + owner->name + "\"",
-                 "has no TextData; no remark is shown");
+    once_.Report("TextData", "ExitorPreventor", LevelSubject(),
+                 "\"%s\" has no TextData; no remark is shown", owner->name.c_str());
     return;
   }
   if (text) text->ShowString(data->text);

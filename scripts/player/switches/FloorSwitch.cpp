@@ -37,8 +37,9 @@ void FloorSwitch::ReadIndex() {
   indexRead_ = true;
   switchIndex = NameNumber::IntAt(owner->name, kNumberAt).value_or(-1);
   if (switchIndex < 0)
-    once_.Report("index", "FloorSwitch", "object \"" + owner->name + "\"",
-                 "no switch number after \"Switch\" in the name; its presses deliver nothing");
+    once_.Report("index", "FloorSwitch", LevelSubject(),
+                 "\"%s\" has no switch number after \"Switch\"; its presses deliver nothing",
+                 owner->name.c_str());
 }
 
 void FloorSwitch::OnLevelStart() { occupants = 0; }

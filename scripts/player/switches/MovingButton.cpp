@@ -40,8 +40,9 @@ void MovingButton::Start() {
   const std::string tail = name.size() > kNumberAt ? name.substr(kNumberAt) : "";
   if (!tail.empty() && std::isdigit(static_cast<unsigned char>(tail[0]))) number = std::stoi(tail.substr(0, 4));  // a long run of digits must not overflow
   if (number < 0) {
-    once_.Report("name", kUnit, name, "no number after character %zu of the name in level \"%s\"; it moves nothing",
-                 kNumberAt, CurrentLevelName().c_str());
+    once_.Report("name", kUnit, LevelSubject(),
+                 "\"%s\" has no number after character %zu of the name; it moves nothing",
+                 name.c_str(), kNumberAt);
     return;
   }
   if (number == 0 || number == 1) {
@@ -51,8 +52,8 @@ void MovingButton::Start() {
     stones_ = FindObjects("Stone" + std::to_string(number), false);
   }
   if (stones_.empty())
-    once_.Report("stones", kUnit, name, "no \"Stone%d\" in level \"%s\"; it moves nothing", number,
-                 CurrentLevelName().c_str());
+    once_.Report("stones", kUnit, LevelSubject(), "no \"Stone%d\"; \"%s\" moves nothing", number,
+                 name.c_str());
   prefix_.clear();
   if (SpriteRenderer* sprite = owner->FindComponent<SpriteRenderer>()) prefix_ = sprite->name.substr(0, 3);
 }

@@ -19,13 +19,10 @@ constexpr const char* kSpawn = "SpawnPosBridge";
 void Bridge_Manager::Start() {
   player = GetScript<PlayerBehaviour>(FindObject(cast::kHero));
   levelTransitor = SendBack::FindTransitor();
-  if (!player)
-    once_.Report("player", kUnit, owner->name, "no \"Player\" in level \"%s\"; nobody falls",
-                 CurrentLevelName().c_str());
+  if (!player) once_.Report("player", kUnit, LevelSubject(), "no object \"Player\"; nobody falls");
   if (!FindObject(kSpawn))
-    once_.Report("spawn", kUnit, owner->name,
-                 "no \"SpawnPosBridge\" in level \"%s\"; a fall puts the hero back where he started",
-                 CurrentLevelName().c_str());
+    once_.Report("spawn", kUnit, LevelSubject(),
+                 "no object \"SpawnPosBridge\"; a fall puts the hero back where he started");
 }
 
 void Bridge_Manager::SetOverVoid(bool clone, bool on) { (clone ? cloneOverVoid : playerOverVoid) = on; }

@@ -34,9 +34,8 @@ void Tile::Start() {
   crackTimer = 0.0f;
   tileManager = FindObject("TileManager");
   if (!Manager()) {
-    Diagnose("TileBehavior", owner->name,
-             "no \"TileManager\" in level \"%s\"; a fall here sends nobody back",
-             CurrentLevelName().c_str());
+    Diagnose("TileBehavior", LevelSubject(),
+             "no \"TileManager\"; a fall on \"%s\" sends nobody back", owner->name.c_str());
   }
   if (auto* sprite = owner->FindComponent<SpriteRenderer>()) {
     sprite->SetTexture("Floor_Break", true);

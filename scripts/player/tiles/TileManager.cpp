@@ -27,9 +27,8 @@ void TileManager::Start() {
     if (GameObject* tile = FindObject(name)) {
       tiles.push_back(tile);
     } else {
-      reported_.Report(name, "TileManager", name,
-                       "missing in level \"%s\"; the floor is restored without it",
-                       levelName.c_str());
+      reported_.Report(name, "TileManager", LevelSubject(levelName),
+                       "no object \"%s\"; the floor is restored without it", name.c_str());
     }
   }
   player = FindObject(cast::kHero);
@@ -49,13 +48,12 @@ void TileManager::Fall() {
   resetting = true;
   resetDone = false;
   if (!Hero()) {
-    reported_.Report("Player", "TileManager", "Player",
-                     "missing in level \"%s\"; nobody is sent back", levelName.c_str());
+    reported_.Report("Player", "TileManager", LevelSubject(levelName),
+                     "no object \"Player\"; nobody is sent back");
   }
   if (!Transitor()) {
-    reported_.Report("LevelTransitor", "TileManager", "LevelTransitor",
-                     "missing in level \"%s\"; a fall puts the hero back without a fade",
-                     levelName.c_str());
+    reported_.Report("LevelTransitor", "TileManager", LevelSubject(levelName),
+                     "no object \"LevelTransitor\"; a fall puts the hero back without a fade");
   }
   if (SendBack::Begin(Hero(), kSpawn, Transitor())) return;
   // No fade to wait for: the hero is already back; the rest of the fall happens now.

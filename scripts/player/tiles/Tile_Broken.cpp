@@ -13,9 +13,8 @@
 void Tile_Broken::Start() {
   tileManager = FindObject("TileManager");
   if (!GetScript<TileManager>(tileManager)) {
-    Diagnose("Tile_Broken", owner->name,
-             "no \"TileManager\" in level \"%s\"; the hole sends nobody back",
-             CurrentLevelName().c_str());
+    Diagnose("Tile_Broken", LevelSubject(), "no \"TileManager\"; the hole \"%s\" sends nobody back",
+             owner->name.c_str());
   }
 }
 

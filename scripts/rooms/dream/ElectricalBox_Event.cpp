@@ -29,7 +29,7 @@ void ElectricalBox_Event::RunEvent() {
   TextManager* text = GetScript<TextManager>(FindObject("Text Manager"));
   School_Data* record = DreamRecord();
   if (!record)
-    once_.Report("record", kUnit, "level \"" + CurrentLevelName() + "\"",
+    once_.Report("record", kUnit, LevelSubject(),
                  "no object \"School_Data_After\"; the box acts as if no flag were set");
   if (record && record->laptop1Unplugged) {
     if (text) text->ShowString(kHolds);

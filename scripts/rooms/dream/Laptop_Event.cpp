@@ -25,8 +25,9 @@ void Laptop_Event::RunEvent() {
   TextManager* text = GetScript<TextManager>(FindObject("Text Manager"));
   School_Data* record = DreamRecord();
   const std::string& level = CurrentLevelName();
-  if (!record) once_.Report("record", kUnit, "level \"" + level + "\"",
-                            "no object \"School_Data_After\"; the laptop acts as if no flag were set");
+  if (!record)
+    once_.Report("record", kUnit, LevelSubject(level),
+                 "no object \"School_Data_After\"; the laptop acts as if no flag were set");
   bool* unplugged = nullptr;
   if (record) unplugged = kFirstLaptop.Matches(level) ? &record->laptop1Unplugged : &record->laptop2Unplugged;
   if (unplugged && *unplugged) {
@@ -44,7 +45,8 @@ void Laptop_Event::RunEvent() {
     const std::string name = "Spark" + std::to_string(i);
     GameObject* spark = FindObject(name);
     if (!spark) {
-      once_.Report(name, kUnit, "level \"" + level + "\"", "no object \"%s\"; nothing to hide", name.c_str());
+      once_.Report(name, kUnit, LevelSubject(level), "no object \"%s\"; nothing to hide",
+                   name.c_str());
       continue;
     }
     if (SpriteRenderer* sprite = spark->FindComponent<SpriteRenderer>()) sprite->visible = false;

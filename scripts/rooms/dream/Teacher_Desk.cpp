@@ -21,7 +21,7 @@ constexpr const char* kUnit = "Teacher_Desk";
 void Teacher_Desk::RunEvent() {
   School_Data* record = DreamRecord();
   if (!record)
-    once_.Report("record", kUnit, "level \"" + CurrentLevelName() + "\"",
+    once_.Report("record", kUnit, LevelSubject(),
                  "no object \"School_Data_After\"; the desk acts as if no flag were set");
   if (!record || !record->breakerTried || !record->laptop1Unplugged || record->itemTaken) {
     if (auto* hero = GetScript<PlayerBehaviour>(FindObject(cast::kHero))) hero->SetControllable(true);

@@ -22,7 +22,7 @@ constexpr const char* kUnit = "Unlock_Cage";
 }  // namespace
 
 void Unlock_Cage::RunEvent() {
-  const std::string subject = "level \"" + CurrentLevelName() + "\"";
+  const std::string subject = LevelSubject();
   School_Data* record = DreamRecord();
   if (!record)
     once_.Report("record", kUnit, subject, "no object \"School_Data_After\"; the cage stays locked");
@@ -37,7 +37,7 @@ void Unlock_Cage::RunEvent() {
 }
 
 void Unlock_Cage::Open() {
-  const std::string subject = "level \"" + CurrentLevelName() + "\"";
+  const std::string subject = LevelSubject();
   if (SpriteRenderer* sprite = owner->FindComponent<SpriteRenderer>()) sprite->SetTexture("CageWOLock", false);
   if (RigidBody* body = owner->FindComponent<RigidBody>()) body->active = false;
   if (BoxCollider* box = owner->FindComponent<BoxCollider>()) box->active = false;

@@ -39,7 +39,7 @@ bool Rise(float& alpha) {
 }  // namespace
 
 void Ending::Report(const std::string& key, const char* text) {
-  once_.Report(key, kUnit, "level \"" + CurrentLevelName() + "\"", "%s", text);
+  once_.Report(key, kUnit, LevelSubject(), "%s", text);
 }
 
 void Ending::Start() {

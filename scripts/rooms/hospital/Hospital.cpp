@@ -25,9 +25,9 @@ void Hospital::Start() {
   if (!sprite || !text) {
     // A panel without its words, or words floating without their panel, would read as a
     // fault; the room shows neither.
-    once_.Report("parts", "Hospital_Room", owner->name,
-                 "no %s in level \"%s\": the caption is not shown",
-                 sprite ? "TextRenderer" : "SpriteRenderer", CurrentLevelName().c_str());
+    once_.Report("parts", "Hospital_Room", LevelSubject(),
+                 "\"%s\" has no %s; the caption is not shown", owner->name.c_str(),
+                 sprite ? "TextRenderer" : "SpriteRenderer");
     Hide();
     return;
   }

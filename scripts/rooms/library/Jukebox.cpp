@@ -45,9 +45,9 @@ void Jukebox::Start() {
   const std::optional<int> digit = NameNumber::IntAt(owner->name, kNumberAt);
   number = digit.value_or(-1);
   if (!digit) {
-    reported_.Report("name", "Jukebox", owner->name,
-                     "no number after \"Jukebox\" in level \"%s\"; it plays nothing",
-                     CurrentLevelName().c_str());
+    reported_.Report("name", "Jukebox", LevelSubject(),
+                     "\"%s\" has no number after \"Jukebox\"; it plays nothing",
+                     owner->name.c_str());
   }
   cluePending = false;
   powered = number != kNeedsBatteries;
@@ -57,9 +57,9 @@ void Jukebox::Start() {
 KeyMelody* Jukebox::Melody() {
   auto* melody = dynamic_cast<KeyMelody*>(GetScript(puzzleManager));
   if (!melody) {
-    reported_.Report("LevelManager", "Jukebox", owner->name,
-                     "no \"LevelManager\" with a key puzzle in level \"%s\"; it plays nothing",
-                     CurrentLevelName().c_str());
+    reported_.Report("LevelManager", "Jukebox", LevelSubject(),
+                     "no \"LevelManager\" with a key puzzle; \"%s\" plays nothing",
+                     owner->name.c_str());
   }
   return melody;
 }
