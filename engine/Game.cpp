@@ -62,6 +62,7 @@ void Game::StartUp(const RunOptions& options, const GameTables& tables) {
 
   auto* levels = new Level_Manager(settings.levelDir);
   levels->SetCurrentLevel(options.startLevel);
+  levels->beforeLevelStart = tables.beforeLevelStart;
   levels->afterLevelStart = tables.afterLevelStart;
 
   engine->systems.push_back(window);

@@ -18,7 +18,9 @@ struct GameTables {
   std::vector<ScriptRow> scripts;
   std::vector<ComponentRow> components;
   std::vector<JumpKey> jumpKeys;
-  // Heard after every level start (Level_Manager::afterLevelStart); may be null.
+  // Heard at every level start before its scripts and after them
+  // (Level_Manager::beforeLevelStart, afterLevelStart); either may be null.
+  void (*beforeLevelStart)(const std::string& levelName) = nullptr;
   void (*afterLevelStart)(const std::string& levelName) = nullptr;
   // Objects, by name, that walk through each other instead of being pushed apart.
   std::vector<std::pair<std::string, std::string>> unpushedPairs;

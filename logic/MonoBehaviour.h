@@ -27,6 +27,9 @@ class MonoBehaviour {
 
   // Adds the script's own fields, under their C++ names, to a state dump.
   virtual void Dump(Json::Value& fields) const { (void)fields; }
+  // Takes back what Dump wrote, for a record that a saved chapter hands to its first
+  // level; a field missing or of another type keeps its value. Records only.
+  virtual void Restore(const Json::Value& fields) { (void)fields; }
   // Adds every sound and music name the script can play (its literals and its tables'),
   // so that the level check finds one the sound list lacks before it is played.
   virtual void Uses(NameUses& out) const { (void)out; }

@@ -213,6 +213,7 @@ const std::vector<ScriptRow>& GameScriptTable() {
 
 GameTables QuillmoorTables() {
   // The clone walks through the hero he was split from.
-  return {GameScriptTable(), GameComponentTable(), GameJumpKeys(), &ChapterProgress::OnLevelStarted,
+  return {GameScriptTable(), GameComponentTable(), GameJumpKeys(),
+          &ChapterProgress::OnLevelStarting, &ChapterProgress::OnLevelStarted,
           {{cast::kHero, cast::kClone}}};
 }

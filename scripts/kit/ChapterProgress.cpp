@@ -20,6 +20,7 @@
 #include "objects/Transform.h"
 #include "objects/Level_Manager.h"
 #include "scripts/kit/LevelNames.h"
+#include "scripts/kit/RecordFields.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ const ChapterRow kChapters[] = {
 const char* const kRecordObjects[] = {
     "School_Data", "School_Data_After", "Clue", "ClueBG", "Lib_Data", "Home_Data", "Dungeon_Data",
 };
+
+// The save the title menu continued from, until its level starts.
+ChapterProgress continued;
+bool continuing = false;
 
 }  // namespace
 
@@ -169,9 +174,52 @@ Json::Value ChapterProgress::CurrentRecords() {
   return records;
 }
 
+void ChapterProgress::RestoreRecords(const Json::Value& records) {
+  for (const char* name : kRecordObjects) {
+    GameObject* object = FindObject(name);
+    const Json::Value& fields = records[name];
+    if (!object || !fields.isObject()) continue;
+    if (MonoBehaviour* script = GetScript(object)) script->Restore(fields);
+    const Json::Value& look = fields["sprite"];
+    if (auto* sprite = object->FindComponent<SpriteRenderer>(); sprite && look.isObject()) {
+      std::string picture = sprite->name;
+      bool animated = sprite->isAnimation;
+      record::Take(look, "name", picture);
+      record::Take(look, "animated", animated);
+      record::Take(look, "visible", sprite->visible);
+      if (picture != sprite->name || animated != sprite->isAnimation) sprite->SetTexture(picture, animated);
+    }
+    const Json::Value& place = fields["transform"];
+    if (auto* t = object->FindComponent<Transform>(); t && place.isObject()) {
+      record::TakePair(place, "position", t->position.x, t->position.y);
+      record::TakePair(place, "scale", t->scale.x, t->scale.y);
+    }
+  }
+}
+
+ChapterProgress::Loaded ChapterProgress::Find(ChapterProgress& out) {
+  return Load(UserFiles::ProgressPath(), out);
+}
+
+void ChapterProgress::Continue(const ChapterProgress& saved) {
+  continued = saved;
+  continuing = true;
+}
+
+void ChapterProgress::OnLevelStarting(const std::string& level) {
+  if (!continuing) return;
+  // Whatever starts next ends the offer: the records belong to the saved level only.
+  continuing = false;
+  if (level == continued.level && LEVELMANAGER && LEVELMANAGER->freshStart)
+    RestoreRecords(continued.records);
+}
+
 void ChapterProgress::OnLevelStarted(const std::string& level) {
   const char* title = ChapterOf(level);
   if (!title) return;
+  // Walking back into a chapter's first room later in the chapter is no new entry: its
+  // records then are the chapter's middle, which a continue would put into a fresh room.
+  if (LEVELMANAGER && !LEVELMANAGER->freshStart) return;
   const std::string path = UserFiles::ProgressPath();
   if (path.empty()) return;
   ChapterProgress p;

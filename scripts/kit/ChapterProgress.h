@@ -2,8 +2,12 @@
 // entered and the records its entry level held once its own level start had run.
 //   {"version": 1, "level": "Hospital", "chapter": "Hospital",
 //    "records": {"<object>": {<the record script's dumped fields>}}}
-// Written on entering the first level of a chapter, only where the run keeps files
-// (engine/UserFiles): replays and tests without --config-dir neither read nor write it.
+// Written on entering the first level of a chapter (built from its files, not resumed),
+// only where the run keeps files (engine/UserFiles): replays and tests without
+// --config-dir neither read nor write it. The title menu offers to continue from it: the
+// menu switches into the saved level as a new game switches into the bedroom, and the
+// records go back into its objects once their scripts have started and before they hear
+// the level start, where in one sitting they would have taken over the room before's.
 #pragma once
 #include <json/value.h>
 
@@ -30,9 +34,18 @@ struct ChapterProgress {
   // Removes the save (the story is over); a missing file is no fault.
   static void Clear(const std::string& path);
 
+  // The save of this run, or Missing (a run that keeps no files has none; a bad one has
+  // been reported once and counts as none).
+  static Loaded Find(ChapterProgress& out);
+
+  // The title menu's Continue: puts records back when level next starts fresh.
+  static void Continue(const ChapterProgress& saved);
+  // Called before every level start: a continued chapter's entry takes its records.
+  static void OnLevelStarting(const std::string& level);
   // Called after every level start: an entry level saves the chapter where this run
   // keeps files.
   static void OnLevelStarted(const std::string& level);
-  // The entry level's records as they stand now.
+  // The entry level's records as they stand now, and the same put back.
   static Json::Value CurrentRecords();
+  static void RestoreRecords(const Json::Value& records);
 };

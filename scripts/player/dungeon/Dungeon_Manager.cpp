@@ -14,6 +14,7 @@
 #include "scripts/kit/LevelNames.h"
 #include "scripts/kit/LevelRule.h"
 #include "scripts/kit/Partner.h"
+#include "scripts/kit/RecordFields.h"
 #include "scripts/rooms/library/Placement.h"
 #include "scripts/rooms/school/Clue.h"
 
@@ -181,6 +182,9 @@ void Dungeon_Manager::Dump(Json::Value& fields) const {
   fields["slideIn"] = slideIn;
   fields["timer"] = timer;
 }
+
+// Only the count: the halves' slide is never under way when a level starts.
+void Dungeon_Manager::Restore(const Json::Value& fields) { record::Take(fields, "progress", progress); }
 
 void Dungeon_Manager::Uses(NameUses& out) const {
   for (const char* picture : {"LeftClue", "RightClue", "FinalClue"}) out.push_back({"texture", picture});

@@ -23,6 +23,7 @@ class Dungeon_Manager : public Script<Dungeon_Manager> {
   void OnLevelStart() override;
   void Update() override;
   void Dump(Json::Value& fields) const override;
+  void Restore(const Json::Value& fields) override;
   void Uses(NameUses& out) const override;
 
   // A half taken from its table at the world point (x, y).

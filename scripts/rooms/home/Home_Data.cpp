@@ -8,6 +8,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "scripts/kit/Cast.h"
+#include "scripts/kit/RecordFields.h"
 #include "scripts/player/PlayerBehaviour.h"
 
 namespace {
@@ -46,3 +47,5 @@ GameObject* Home_Data::Player() {
 }
 
 void Home_Data::Dump(Json::Value& fields) const { fields["progress"] = progress; }
+
+void Home_Data::Restore(const Json::Value& fields) { record::Take(fields, "progress", progress); }

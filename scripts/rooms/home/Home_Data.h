@@ -18,6 +18,7 @@ class Home_Data : public Script<Home_Data> {
   void Update() override {}
   void OnLevelStart() override;
   void Dump(Json::Value& fields) const override;
+  void Restore(const Json::Value& fields) override;
 
   // The current level's record, or null when the level has none.
   static Home_Data* Find();

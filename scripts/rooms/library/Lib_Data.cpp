@@ -8,6 +8,7 @@
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
 #include "scripts/kit/Cast.h"
+#include "scripts/kit/RecordFields.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "scripts/rooms/school/Clue.h"
@@ -81,3 +82,5 @@ void Lib_Data::BookProgress(int kind, float x, float y) {
 }
 
 void Lib_Data::Dump(Json::Value& fields) const { fields["progress"] = progress; }
+
+void Lib_Data::Restore(const Json::Value& fields) { record::Take(fields, "progress", progress); }

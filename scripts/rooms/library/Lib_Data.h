@@ -26,6 +26,7 @@ class Lib_Data : public Script<Lib_Data> {
   void Update() override {}
   void OnLevelStart() override;
   void Dump(Json::Value& fields) const override;
+  void Restore(const Json::Value& fields) override;
 
   // The book was looked up (kSearched) or found (kBookFound) at (x, y).
   void BookProgress(int kind, float x, float y);

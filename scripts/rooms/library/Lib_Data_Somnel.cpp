@@ -9,6 +9,7 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "scripts/kit/Cast.h"
+#include "scripts/kit/RecordFields.h"
 #include "scripts/narrative/EventManager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
@@ -106,3 +107,5 @@ void Lib_Data_Somnel::KeyTakenByGhost() {
 }
 
 void Lib_Data_Somnel::Dump(Json::Value& fields) const { fields["hasKey"] = hasKey; }
+
+void Lib_Data_Somnel::Restore(const Json::Value& fields) { record::Take(fields, "hasKey", hasKey); }

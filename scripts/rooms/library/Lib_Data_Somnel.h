@@ -16,6 +16,7 @@ class Lib_Data_Somnel : public Script<Lib_Data_Somnel> {
   void Update() override {}
   void OnLevelStart() override;
   void Dump(Json::Value& fields) const override;
+  void Restore(const Json::Value& fields) override;
 
   // The key is taken at (x, y): its icon grows there and flies to its slot.
   void TakeKey(float x, float y);

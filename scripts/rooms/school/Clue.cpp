@@ -11,6 +11,7 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "scripts/kit/Cast.h"
+#include "scripts/kit/RecordFields.h"
 #include "sound/SoundComponent.h"
 
 namespace {
@@ -217,6 +218,23 @@ void Clue::Dump(Json::Value& fields) const {
   fields["moving"] = moving;
   fields["pulsing"] = pulsing;
   fields["hidden"] = hidden;
+  fields["settle"] = settle;
+  fields["target"].append(target.x);
+  fields["target"].append(target.y);
+  fields["step"].append(step.x);
+  fields["step"].append(step.y);
+}
+
+// The picture, place and size come back with the object (ChapterProgress); these are the
+// marker's motion.
+void Clue::Restore(const Json::Value& fields) {
+  record::Take(fields, "slot", slot);
+  record::Take(fields, "moving", moving);
+  record::Take(fields, "pulsing", pulsing);
+  record::Take(fields, "hidden", hidden);
+  record::Take(fields, "settle", settle);
+  record::TakePair(fields, "target", target.x, target.y);
+  record::TakePair(fields, "step", step.x, step.y);
 }
 
 void Clue::Uses(NameUses& out) const {

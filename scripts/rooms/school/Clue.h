@@ -29,6 +29,7 @@ class Clue : public Script<Clue> {
   void Update() override;
   void OnLevelStart() override;
   void Dump(Json::Value& fields) const override;
+  void Restore(const Json::Value& fields) override;
 
   // Shows picture at the world point (x, y), growing or at full size, and sends it to
   // slot (0 is the top right; each slot 260 units further left).

@@ -11,6 +11,7 @@
 #include "objects/Level_Manager.h"
 #include "scripts/kit/Cast.h"
 #include "scripts/kit/LevelNames.h"
+#include "scripts/kit/RecordFields.h"
 #include "scripts/rooms/school/Clue.h"
 
 namespace {
@@ -90,4 +91,14 @@ void School_Data::Dump(Json::Value& fields) const {
   fields["darkClassroomSeen"] = darkClassroomSeen;
   fields["laptop2Unplugged"] = laptop2Unplugged;
   fields["clueStage"] = clueStage;
+}
+
+void School_Data::Restore(const Json::Value& fields) {
+  record::Take(fields, "fromAfter", fromAfter);
+  record::Take(fields, "itemTaken", itemTaken);
+  record::Take(fields, "laptop1Unplugged", laptop1Unplugged);
+  record::Take(fields, "breakerTried", breakerTried);
+  record::Take(fields, "darkClassroomSeen", darkClassroomSeen);
+  record::Take(fields, "laptop2Unplugged", laptop2Unplugged);
+  record::Take(fields, "clueStage", clueStage);
 }

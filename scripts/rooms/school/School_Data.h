@@ -13,6 +13,7 @@ class School_Data : public Script<School_Data> {
   void Update() override {}
   void OnLevelStart() override;
   void Dump(Json::Value& fields) const override;
+  void Restore(const Json::Value& fields) override;
 
   // Shows a found item with the clue marker at the world point (x, y): kind 0 the locker
   // key (clue stage 1), 1 the lock's note (clue stage 2), 2 the cage key.
