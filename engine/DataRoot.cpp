@@ -51,15 +51,21 @@ std::string DataRoot::Find(const std::vector<std::string>& candidates, std::stri
   return "";
 }
 
-bool DataRoot::Enter(const std::vector<std::string*>& keepPaths, std::string& looked) {
+void DataRoot::Anchor(const std::vector<std::string*>& paths) {
+  std::error_code ec;
+  const fs::path cwd = fs::current_path(ec);
+  if (ec) return;
+  for (std::string* path : paths)
+    if (!path->empty() && fs::path(*path).is_relative()) *path = (cwd / *path).string();
+}
+
+bool DataRoot::Enter(std::string& looked) {
   std::error_code ec;
   const fs::path cwd = fs::current_path(ec);
   const std::string found =
       Find(Candidates(ec ? std::string() : cwd.string(), ExecutablePath(), InstalledDir()), looked);
   if (found.empty()) return false;
   if (!ec && fs::path(found) == cwd.lexically_normal()) return true;
-  for (std::string* path : keepPaths)
-    if (!path->empty() && fs::path(*path).is_relative()) *path = (cwd / *path).string();
   if (chdir(found.c_str()) != 0) {
     looked = found + " (cannot enter it)";
     return false;

@@ -18,10 +18,13 @@ class DataRoot {
   // The first candidate holding a data tree; empty when none does. `looked` gets every
   // place tried, for the one line that says where.
   static std::string Find(const std::vector<std::string>& candidates, std::string& looked);
-  // Finds the tree and makes it the working directory. The given paths (the command
-  // line's files), when relative, are first made absolute so they keep naming the file
-  // the user meant. False with `looked` set when no place holds a data tree.
-  static bool Enter(const std::vector<std::string*>& keepPaths, std::string& looked);
+  // Makes the relative ones of paths (the command line's files) absolute against the
+  // working directory, so that they keep naming the files the user meant after the game
+  // enters its data tree, by --root or by the search.
+  static void Anchor(const std::vector<std::string*>& paths);
+  // Finds the tree and makes it the working directory. False with `looked` set when no
+  // place holds a data tree.
+  static bool Enter(std::string& looked);
   // This process's executable (/proc/self/exe), empty when unknown.
   static std::string ExecutablePath();
   // The data directory of an install, as configured at build time.

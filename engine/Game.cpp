@@ -217,15 +217,14 @@ int Game::Run(int argc, char** argv, const GameTables& tables) {
     std::printf("%s", options.help ? RunOptions::Help() : RunOptions::Version());
     return 0;
   }
+  // Every file the command line names is the user's, wherever the data tree is.
+  DataRoot::Anchor(options.Paths());
   if (!options.root.empty() && chdir(options.root.c_str()) != 0) {
     std::fprintf(stderr, "quillmoor: cannot change to directory %s\n", options.root.c_str());
     return 2;
   }
   std::string looked;
-  if (options.root.empty() &&
-      !DataRoot::Enter({&options.replayPath, &options.recordPath, &options.dumpPath,
-                        &options.screenshotPath, &options.configDir},
-                       looked)) {
+  if (options.root.empty() && !DataRoot::Enter(looked)) {
     std::fprintf(stderr, "quillmoor: no data tree (data/config.ini) found; looked in %s\n",
                  looked.c_str());
     return 1;

@@ -51,6 +51,13 @@ const char* RunOptions::Help() {
          "4 an output file not written.\n";
 }
 
+std::vector<std::string*> RunOptions::Paths() {
+  std::vector<std::string*> paths = {&replayPath, &recordPath, &dumpPath, &screenshotPath,
+                                     &configDir};
+  for (auto& shot : shots) paths.push_back(&shot.second);
+  return paths;
+}
+
 bool RunOptions::Parse(const std::vector<std::string>& args, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];

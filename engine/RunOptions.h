@@ -34,6 +34,10 @@ struct RunOptions {
   bool VirtualClock() const { return frameMs >= 0; }
   bool RecordedClock() const { return !clockReadings.empty(); }
 
+  // Every file or directory the command line names (the shots' files too), for making
+  // relative ones absolute before the game changes directory.
+  std::vector<std::string*> Paths();
+
   // Parses argv. On a usage error returns false with error set.
   bool Parse(const std::vector<std::string>& args, std::string& error);
   static const char* Usage();

@@ -26,12 +26,18 @@ std::string Quote(const std::string& s) {
 
 GameResult GameProcess::Run(const std::vector<std::string>& args, const std::string& input,
                             const std::vector<std::string>& env) {
+  return RunIn("", args, input, env);
+}
+
+GameResult GameProcess::RunIn(const std::string& dir, const std::vector<std::string>& args,
+                              const std::string& input, const std::vector<std::string>& env) {
   FixtureTree scratch;
   scratch.Write("stdin.txt", input);
+  std::string command = dir.empty() ? "" : "cd " + Quote(dir) + " && ";
   // A run on the wall clock would read the player's own settings and save; the child gets
   // empty places of its own (a test's env may still name others).
-  std::string command = "XDG_CONFIG_HOME=" + Quote(scratch.Path("config")) +
-                        " XDG_DATA_HOME=" + Quote(scratch.Path("share")) + " ";
+  command += "XDG_CONFIG_HOME=" + Quote(scratch.Path("config")) +
+             " XDG_DATA_HOME=" + Quote(scratch.Path("share")) + " ";
   for (const std::string& e : env) command += e + " ";
   command += Quote(Binary());
   for (const std::string& a : args) command += " " + Quote(a);

@@ -17,5 +17,8 @@ class GameProcess {
   // Runs build/ostrels with args; input is fed to standard input.
   static GameResult Run(const std::vector<std::string>& args, const std::string& input = "",
                         const std::vector<std::string>& env = {});
+  // As Run, started in directory dir (as a player starts it from a terminal).
+  static GameResult RunIn(const std::string& dir, const std::vector<std::string>& args,
+                          const std::string& input = "", const std::vector<std::string>& env = {});
   static std::string Binary();
 };
