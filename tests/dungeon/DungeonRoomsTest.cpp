@@ -1,10 +1,13 @@
 // The dungeon's rooms in process on a copy of the game's data: the melody lock, the torn
 // clue and its join, the door plate with two bodies, the touring plates, the lever and its
-// prompt, the friend's hints counted in game time, and a start straight into the last room.
+// prompt, the friend's hints counted in game time, a start straight into the last room, and
+// the last comic skipped with Escape at each of its steps.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "graphics/Camera.h"
 #include "graphics/SpriteRenderer.h"
@@ -22,6 +25,7 @@
 #include "scripts/rooms/school/Clue.h"
 #include "tests/library/LibraryRoom.h"
 #include "tests/support/Dump.h"
+#include "tests/support/TraceLines.h"
 
 namespace {
 
@@ -251,6 +255,34 @@ TEST_F(DungeonRoom, AfterTheComicHasStartedNoHintOpens) {
     EXPECT_FALSE(Hero()->controllable);
   }
 }
+
+// Escape released at any of the last comic's steps asks for the morning bedroom once and
+// gives the hero no control back in the dungeon.
+class FinalComicEscape : public DungeonRoom, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FinalComicEscape, EscapeAtAnyStepGoesHomeOnce) {
+  testing::internal::CaptureStdout();
+  {
+    Start("Dungeon_Final");
+    TestRoom::Script<DungeonTrapDoor>("TrapDoor")->occupants = 1;
+    room_.Steps(1);
+    TestRoom::Script<DungeonFinalLever>("Lever_Event")->RunEvent();
+    ASSERT_TRUE(EscapeAtComicStep(GetParam()));
+    EXPECT_EQ(TestRoom::Level(), "Home_Room_End");
+    room_.Stop();
+  }
+  std::fflush(stdout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::vector<std::string> lines = Lines(out);
+  EXPECT_EQ(Matching(lines, "switch Dungeon_Final").size(), 1u);
+  EXPECT_EQ(Matching(lines, "switch Dungeon_Final Home_Room_End").size(), 1u);
+  EXPECT_EQ(Matching(lines, "comic end Dungeon_Final").size(), 1u);
+  EXPECT_EQ(Matching(lines, "comic step 6 Dungeon_Final").size(), 1u)
+      << "Escape goes to the last step";
+  EXPECT_EQ(out.find("Cutscene:"), std::string::npos) << "the last room misses nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FinalComicEscape, ::testing::Range(1, 7));
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The library chapter's rooms in process, on a copy of the game's data: start a room with
 // the trace on, one 1/60 s step a frame; place the hero; read boxes with X as a player
-// does; and write a changed copy of a room (an object left out) for the rules that need a
-// piece missing.
+// does; press Escape at a comic's step; and write a changed copy of a room (an object left
+// out) for the rules that need a piece missing.
 #pragma once
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -14,6 +14,7 @@
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "platform/Keys.h"
+#include "scripts/narrative/Cutscene.h"
 #include "scripts/narrative/TextManager.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/HomeTree.h"
@@ -41,6 +42,19 @@ class LibraryRoom : public ::testing::Test {
       for (int i = 0; i < 8 && Text()->active; ++i) room_.Steps(1);
     }
     return !Text() || !Text()->active;
+  }
+  // Runs the comic on "BGcomic" one step a frame until it shows step `step`, then presses
+  // and releases Escape as a player does; false if the comic never got to that step.
+  bool EscapeAtComicStep(int step, int limit = 40 * 60) {
+    auto* comic = TestRoom::Script<Cutscene>("BGcomic");
+    if (!comic) return false;
+    for (int i = 0; i < limit && comic->comicStep < step; ++i) room_.Steps(1);
+    if (comic->comicStep != step) return false;
+    room_.Down(keys::kEscape);
+    room_.Steps(3);
+    room_.Up(keys::kEscape);
+    room_.Steps(3);
+    return true;
   }
   // The trace lines of captured standard output.
   static std::vector<std::string> Lines(const std::string& out) {

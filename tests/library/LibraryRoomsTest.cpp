@@ -177,14 +177,7 @@ TEST_P(RoofEscape, EscapeAtAnyStepWakesHimInTheReadingRoom) {
   testing::internal::CaptureStdout();
   {
     Start("Library_Roof");
-    auto* comic = TestRoom::Script<Cutscene>("BGcomic");
-    ASSERT_NE(comic, nullptr);
-    for (int i = 0; i < 40 * kSecond && comic->comicStep < GetParam(); ++i) room_.Steps(1);
-    ASSERT_EQ(comic->comicStep, GetParam());
-    room_.Down(keys::kEscape);
-    room_.Steps(3);
-    room_.Up(keys::kEscape);
-    room_.Steps(3);
+    ASSERT_TRUE(EscapeAtComicStep(GetParam(), 40 * kSecond));
     EXPECT_EQ(TestRoom::Level(), "Library_2_After");
     room_.Stop();
   }
