@@ -1,0 +1,134 @@
+// The last dream's mends, one fixture per missing partner: a courtyard without its scene
+// or a piece of its cast opens the cage and gives control back itself; a classroom or a
+// memory short of a partner of its scene leaves the hero free, says so once, and never
+// shows the "bully" line.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "scripts/narrative/CinematicEvent.h"
+#include "scripts/rooms/dream/Unlock_Cage.h"
+#include "scripts/rooms/school/School_Data.h"
+#include "tests/school/SchoolGame.h"
+
+namespace {
+
+using school::SchoolGame;
+
+struct MissingCase {
+  const char* level;    // the level written without the partner
+  const char* removed;  // the partner
+  const char* report;   // the one diagnostic it gives
+};
+
+std::string Name(const ::testing::TestParamInfo<MissingCase>& info) {
+  std::string name = info.param.removed;
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return name;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// ---- The courtyard: the cage opens and he walks on -------------------------------------
+
+class CourtyardWithout : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(CourtyardWithout, TheCageOpensWithTheKeyAndTheHeroHasControl) {
+  SchoolGame game;
+  game.EditLevel(GetParam().level, [&](Json::Value& objects) {
+    SchoolGame::RemoveObject(objects, GetParam().removed);
+  });
+  testing::internal::CaptureStdout();
+  game.Start(GetParam().level);
+  game.Steps(10);
+  game.ReadAll();
+  EXPECT_TRUE(SchoolGame::Hero()->controllable) << "no first scene holds him";
+  School_Data* record = SchoolGame::Script<School_Data>("School_Data_After");
+  ASSERT_NE(record, nullptr);
+  record->breakerTried = record->laptop1Unplugged = record->itemTaken = true;
+  SchoolGame::Script<Unlock_Cage>("Fountain_Event")->RunEvent();
+  game.Steps(5);
+  EXPECT_EQ(SchoolGame::Sprite("Fountain_Event")->name, "CageWOLock");
+  EXPECT_TRUE(SchoolGame::Hero()->controllable) << "the cage gives control back itself";
+  game.Stop();
+  std::fflush(stdout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Count(out, GetParam().report), 1) << out;
+}
+
+#define COURTYARD_WITHOUT(removed)                                             \
+  MissingCase {                                                                \
+    "Courtyard_After", removed,                                                \
+        "CinematicEvent: level \"Courtyard_After\": no object \"" removed "\"" \
+  }
+
+INSTANTIATE_TEST_SUITE_P(
+    Partners, CourtyardWithout,
+    ::testing::Values(
+        MissingCase{"Courtyard_After", "CinematicTrigger",
+                    "Unlock_Cage: level \"Courtyard_After\": no scene on \"CinematicTrigger\""},
+        COURTYARD_WITHOUT("Boss"), COURTYARD_WITHOUT("Boss_temp"), COURTYARD_WITHOUT("clone"),
+        COURTYARD_WITHOUT("Cinematic_point_0"), COURTYARD_WITHOUT("Cinematic_point_1"),
+        COURTYARD_WITHOUT("CinematicBorder_1"), COURTYARD_WITHOUT("CinematicBorder_2"),
+        COURTYARD_WITHOUT("Camera"), COURTYARD_WITHOUT("Dialogue Manager")),
+    Name);
+
+#undef COURTYARD_WITHOUT
+
+// ---- The classroom with the lights on, and the memory: no "bully" without its scenes ---
+
+class LightsOnWithout : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(LightsOnWithout, TheHeroStaysFreeAndTheBullyLineNeverComes) {
+  SchoolGame game;
+  game.EditLevel(GetParam().level, [&](Json::Value& objects) {
+    SchoolGame::RemoveObject(objects, GetParam().removed);
+  });
+  testing::internal::CaptureStdout();
+  game.Start("School_Floor_2_After");
+  game.Frames(3);
+  School_Data* record = SchoolGame::Script<School_Data>("School_Data_After");
+  ASSERT_NE(record, nullptr);
+  record->breakerTried = record->laptop1Unplugged = record->laptop2Unplugged = true;
+  record->darkClassroomSeen = true;
+  game.GoTo("ClassRoom_somnel_After");
+  bool bully = false;
+  for (int i = 0; i < 1500; ++i) {
+    bully = bully || (SchoolGame::TextShowing() && SchoolGame::Box()->sequenceKey == "bully");
+    if (SchoolGame::TextShowing()) game.Tap(keys::kKeyX, 2);
+    else game.Frames(1);
+  }
+  EXPECT_FALSE(bully);
+  EXPECT_EQ(SchoolGame::Level(), GetParam().level) << "the scene that would move him on is missing";
+  EXPECT_TRUE(SchoolGame::Hero()->controllable) << "in " << SchoolGame::Level();
+  game.Stop();
+  std::fflush(stdout);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Count(out, GetParam().report), 1) << out;
+}
+
+#define LEVEL_WITHOUT(level, removed) \
+  MissingCase { level, removed, "CinematicEvent: level \"" level "\": no object \"" removed "\"" }
+
+INSTANTIATE_TEST_SUITE_P(Classroom, LightsOnWithout,
+                         ::testing::Values(LEVEL_WITHOUT("ClassRoom_somnel_After", "Flashback"),
+                                           LEVEL_WITHOUT("ClassRoom_somnel_After", "campos"),
+                                           LEVEL_WITHOUT("ClassRoom_somnel_After",
+                                                         "Dialogue Manager")),
+                         Name);
+
+INSTANTIATE_TEST_SUITE_P(Memory, LightsOnWithout,
+                         ::testing::Values(LEVEL_WITHOUT("ClassRoom_Past", "Flashback"),
+                                           LEVEL_WITHOUT("ClassRoom_Past", "Npc_2")),
+                         Name);
+
+#undef LEVEL_WITHOUT
+
+}  // namespace
