@@ -18,10 +18,15 @@ namespace {
 using school::SchoolGame;
 
 struct MissingCase {
-  const char* level;    // the level written without the partner
-  const char* removed;  // the partner
-  const char* report;   // the one diagnostic it gives
+  std::string level;    // the level written without the partner
+  std::string removed;  // the partner
+  std::string report;   // the one diagnostic it gives
 };
+
+// A partner of the level's scene: the scene reports it and does not start.
+MissingCase Without(const std::string& level, const std::string& removed) {
+  return {level, removed, "CinematicEvent: level \"" + level + "\": no object \"" + removed + "\""};
+}
 
 std::string Name(const ::testing::TestParamInfo<MissingCase>& info) {
   std::string name = info.param.removed;
@@ -63,24 +68,18 @@ TEST_P(CourtyardWithout, TheCageOpensWithTheKeyAndTheHeroHasControl) {
   EXPECT_EQ(Count(out, GetParam().report), 1) << out;
 }
 
-#define COURTYARD_WITHOUT(removed)                                             \
-  MissingCase {                                                                \
-    "Courtyard_After", removed,                                                \
-        "CinematicEvent: level \"Courtyard_After\": no object \"" removed "\"" \
-  }
-
 INSTANTIATE_TEST_SUITE_P(
     Partners, CourtyardWithout,
     ::testing::Values(
         MissingCase{"Courtyard_After", "CinematicTrigger",
                     "Unlock_Cage: level \"Courtyard_After\": no scene on \"CinematicTrigger\""},
-        COURTYARD_WITHOUT("Boss"), COURTYARD_WITHOUT("Boss_temp"), COURTYARD_WITHOUT("clone"),
-        COURTYARD_WITHOUT("Cinematic_point_0"), COURTYARD_WITHOUT("Cinematic_point_1"),
-        COURTYARD_WITHOUT("CinematicBorder_1"), COURTYARD_WITHOUT("CinematicBorder_2"),
-        COURTYARD_WITHOUT("Camera"), COURTYARD_WITHOUT("Dialogue Manager")),
+        Without("Courtyard_After", "Boss"), Without("Courtyard_After", "Boss_temp"),
+        Without("Courtyard_After", "clone"), Without("Courtyard_After", "Cinematic_point_0"),
+        Without("Courtyard_After", "Cinematic_point_1"),
+        Without("Courtyard_After", "CinematicBorder_1"),
+        Without("Courtyard_After", "CinematicBorder_2"), Without("Courtyard_After", "Camera"),
+        Without("Courtyard_After", "Dialogue Manager")),
     Name);
-
-#undef COURTYARD_WITHOUT
 
 // ---- The classroom with the lights on, and the memory: no "bully" without its scenes ---
 
@@ -114,21 +113,15 @@ TEST_P(LightsOnWithout, TheHeroStaysFreeAndTheBullyLineNeverComes) {
   EXPECT_EQ(Count(out, GetParam().report), 1) << out;
 }
 
-#define LEVEL_WITHOUT(level, removed) \
-  MissingCase { level, removed, "CinematicEvent: level \"" level "\": no object \"" removed "\"" }
-
 INSTANTIATE_TEST_SUITE_P(Classroom, LightsOnWithout,
-                         ::testing::Values(LEVEL_WITHOUT("ClassRoom_somnel_After", "Flashback"),
-                                           LEVEL_WITHOUT("ClassRoom_somnel_After", "campos"),
-                                           LEVEL_WITHOUT("ClassRoom_somnel_After",
-                                                         "Dialogue Manager")),
+                         ::testing::Values(Without("ClassRoom_somnel_After", "Flashback"),
+                                           Without("ClassRoom_somnel_After", "campos"),
+                                           Without("ClassRoom_somnel_After", "Dialogue Manager")),
                          Name);
 
 INSTANTIATE_TEST_SUITE_P(Memory, LightsOnWithout,
-                         ::testing::Values(LEVEL_WITHOUT("ClassRoom_Past", "Flashback"),
-                                           LEVEL_WITHOUT("ClassRoom_Past", "Npc_2")),
+                         ::testing::Values(Without("ClassRoom_Past", "Flashback"),
+                                           Without("ClassRoom_Past", "Npc_2")),
                          Name);
-
-#undef LEVEL_WITHOUT
 
 }  // namespace
