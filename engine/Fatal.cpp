@@ -19,7 +19,11 @@ void ExitGame(int status) {
   if (ENGINE) ENGINE->ReportEnd(status);
   std::fflush(stdout);
   std::fflush(stderr);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  throw FatalExit{status};
+#else
   std::exit(status);
+#endif
 }
 
 void RuleBroken(const char* condition, const char* text, const char* file, int line) {

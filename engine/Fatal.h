@@ -7,7 +7,13 @@
 [[noreturn]] void FatalCheck(const std::string& check, const std::string& unit,
                              const std::string& subject, const std::string& detail = "");
 // Exits with status after flushing output (and, under --control, telling the driver).
+// In the fuzz build alone (FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION) it throws FatalExit
+// instead: the fuzz target catches it, so that a check that stops the game ends one input
+// and not the fuzzer. Nothing in the game catches it.
 [[noreturn]] void ExitGame(int status);
+struct FatalExit {
+  int status;
+};
 
 // A rule of the engine that code (never data) can break, such as changing a list while
 // it is walked. On in every build type, unlike assert: each is one bool compare. A broken
