@@ -17,6 +17,16 @@ void FatalCheck(const std::string& check, const std::string& unit, const std::st
 
 void ExitGame(int status) {
   if (ENGINE) ENGINE->ReportEnd(status);
+  // The record is the session's input up to here: a run stopped by bad data replays to
+  // the frame that stopped it. Its journal was flushed line by line; this puts it in place.
+  if (ENGINE && ENGINE->record) {
+    std::string error;
+    if (!ENGINE->record->Commit(error)) {
+      std::fflush(stdout);
+      std::fprintf(stderr, "quillmoor: cannot write the record to %s: %s\n",
+                   ENGINE->record->Target().c_str(), error.c_str());
+    }
+  }
   std::fflush(stdout);
   std::fflush(stderr);
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
