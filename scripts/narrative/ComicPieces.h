@@ -1,6 +1,8 @@
 // Small lookups the comics' step functions share: the n-th panel or block (null past the
-// end), showing or hiding one, and where it stands. Every one is safe on a null piece.
+// end), the first N of them by index, showing or hiding one, and where it stands. Every one
+// is safe on a null piece.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -12,6 +14,15 @@ namespace comic {
 
 inline GameObject* Nth(const std::vector<GameObject*>& objects, size_t index) {
   return index < objects.size() ? objects[index] : nullptr;
+}
+
+// The first N of objects (null past the end), so that a step function names its pieces
+// panel[0] ... block[2] without a lookup line for each.
+template <size_t N>
+std::array<GameObject*, N> Indexed(const std::vector<GameObject*>& objects) {
+  std::array<GameObject*, N> pieces{};
+  for (size_t i = 0; i < N; ++i) pieces[i] = Nth(objects, i);
+  return pieces;
 }
 
 inline void Show(GameObject* object, bool on) {

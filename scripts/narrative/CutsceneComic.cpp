@@ -11,6 +11,7 @@
 #include "objects/Level_Manager.h"
 #include "objects/Transform.h"
 #include "platform/Keys.h"
+#include "scripts/narrative/ComicPieces.h"
 #include "scripts/narrative/Cutscene.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "sound/SoundComponent.h"
@@ -31,10 +32,6 @@ void SetVisible(GameObject* object, bool on) {
 bool Visible(GameObject* object) {
   SpriteRenderer* sprite = SpriteOf(object);
   return sprite && sprite->visible;
-}
-
-GameObject* At(const std::vector<GameObject*>& objects, size_t index) {
-  return index < objects.size() ? objects[index] : nullptr;
 }
 
 }  // namespace
@@ -159,24 +156,19 @@ void Cutscene::StopComicSound() {
 // The split: Corwin alone with his heartbeat, his head turning, something tearing loose,
 // the double beside him, the two face to face.
 void Cutscene::ComicSchoolFloor2() {
-  GameObject* panel0 = At(panels, 0);
-  GameObject* panel1 = At(panels, 1);
-  GameObject* panel2 = At(panels, 2);
-  GameObject* panel3 = At(panels, 3);
-  GameObject* panel4 = At(panels, 4);
-  GameObject* block0 = At(blocks, 0);
-  GameObject* block1 = At(blocks, 1);
+  const auto panel = comic::Indexed<5>(panels);
+  const auto block = comic::Indexed<2>(blocks);
   switch (comicStep) {
     case 1: {
-      FadeIn(panel0, 70.0f);
-      const glm::vec3& p = panel0->GetComponent<Transform>()->position;
-      Glide(panel0, -455.0f, p.y);
-      Glide(block0, 1400.0f, block0->GetComponent<Transform>()->position.y);
-      Glide(block1, -862.5f, block1->GetComponent<Transform>()->position.y);
-      SetVisible(block0, true);
-      SetVisible(block1, true);
+      FadeIn(panel[0], 70.0f);
+      const glm::vec3& p = panel[0]->GetComponent<Transform>()->position;
+      Glide(panel[0], -455.0f, p.y);
+      Glide(block[0], 1400.0f, block[0]->GetComponent<Transform>()->position.y);
+      Glide(block[1], -862.5f, block[1]->GetComponent<Transform>()->position.y);
+      SetVisible(block[0], true);
+      SetVisible(block[1], true);
       ComicSound("HeartBeatBuildUp.wav", true);
-      if (X(panel0) == -455.0f && Wait(0.4f)) {
+      if (X(panel[0]) == -455.0f && Wait(0.4f)) {
         StopComicSound();
         ComicSound("HeadTurn.wav", false);
         SetComicStep(2);
@@ -184,45 +176,45 @@ void Cutscene::ComicSchoolFloor2() {
       break;
     }
     case 2:
-      SetVisible(panel1, true);
-      FadeOut(panel0);
-      if (Alpha(panel0) == 0.0f) {
+      SetVisible(panel[1], true);
+      FadeOut(panel[0]);
+      if (Alpha(panel[0]) == 0.0f) {
         ComicSound("Fly.wav", false);
-        SetVisible(panel2, true);
-        PlaceX(block0, 914.3f);
+        SetVisible(panel[2], true);
+        PlaceX(block[0], 914.3f);
         SetComicStep(3);
       }
       break;
     case 3:
-      PlaceX(panel2, 519.3f);
-      SetVisible(panel1, false);
+      PlaceX(panel[2], 519.3f);
+      SetVisible(panel[1], false);
       if (Wait(0.5f)) SetComicStep(4);
       break;
     case 4:
-      PlaceX(panel2, -455.7f);
+      PlaceX(panel[2], -455.7f);
       SetComicStep(5);
       break;
     case 5:
-      SetVisible(panel2, false);
+      SetVisible(panel[2], false);
       if (Wait(0.5f)) SetComicStep(6);
       break;
     case 6:
-      FadeIn(panel3, 70.0f);
-      if (Alpha(panel3) > 80.0f) {
+      FadeIn(panel[3], 70.0f);
+      if (Alpha(panel[3]) > 80.0f) {
         ComicSound("CloneSound1.wav", false);
         SetComicStep(7);
       }
       break;
     case 7:
-      FadeIn(panel4, 70.0f);
-      if (Alpha(panel4) == 255.0f) {
-        SetVisible(panel3, false);
+      FadeIn(panel[4], 70.0f);
+      if (Alpha(panel[4]) == 255.0f) {
+        SetVisible(panel[3], false);
         if (Wait(0.5f)) SetComicStep(8);
       }
       break;
     case 8:
-      FadeOut(panel4);
-      if (Alpha(panel4) == 0.0f) SetComicStep(9);
+      FadeOut(panel[4]);
+      if (Alpha(panel[4]) == 0.0f) SetComicStep(9);
       break;
     default:
       finished = true;

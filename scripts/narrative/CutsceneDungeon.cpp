@@ -33,20 +33,13 @@ constexpr float kGrowth = 100.0f;             // units a second
 
 }  // namespace
 
-using comic::Nth;
 using comic::Show;
 using comic::XOf;
 using comic::Y;
 
 void Cutscene::ComicDungeonFinal() {
-  GameObject* panel0 = Nth(panels, 0);
-  GameObject* panel1 = Nth(panels, 1);
-  GameObject* panel2 = Nth(panels, 2);
-  GameObject* panel3 = Nth(panels, 3);
-  GameObject* panel4 = Nth(panels, 4);
-  GameObject* block1 = Nth(blocks, 0);
-  GameObject* block2 = Nth(blocks, 1);
-  GameObject* block3 = Nth(blocks, 2);
+  const auto panel = comic::Indexed<5>(panels);
+  const auto block = comic::Indexed<3>(blocks);  // the level's "block1" to "block3"
   switch (comicStep) {
     case 1:  // a heartbeat in the dark; the friend is gone to the trapdoor
       if (comicPhase == 0) {
@@ -56,13 +49,13 @@ void Cutscene::ComicDungeonFinal() {
         comicPhase = 1;
       }
       ComicSound("HeartBeatBuildUp.wav", true);
-      Glide(panel0, kPanel0End, Y(panel0));
-      Glide(block1, kBlock1End, Y(block1));
-      if (XOf(panel0) > kPanel0FadeUntil) {
-        FadeIn(panel0, 50.0f);
+      Glide(panel[0], kPanel0End, Y(panel[0]));
+      Glide(block[0], kBlock1End, Y(block[0]));
+      if (XOf(panel[0]) > kPanel0FadeUntil) {
+        FadeIn(panel[0], 50.0f);
       } else {
-        FadeOut(panel0, 90.0f);
-        if (Alpha(panel0) == 0.0f) SetComicStep(2);
+        FadeOut(panel[0], 90.0f);
+        if (Alpha(panel[0]) == 0.0f) SetComicStep(2);
       }
       break;
     case 2:  // the hand on the lever
@@ -70,22 +63,22 @@ void Cutscene::ComicDungeonFinal() {
         ComicSound("Lever.wav", false);
         comicPhase = 1;
       }
-      Glide(panel1, XOf(panel1), 0.0f);
-      FadeIn(panel1, 70.0f);
-      if (Y(panel1) >= 0.0f && Alpha(panel1) == 255.0f && Wait(0.5f)) SetComicStep(3);
+      Glide(panel[1], XOf(panel[1]), 0.0f);
+      FadeIn(panel[1], 70.0f);
+      if (Y(panel[1]) >= 0.0f && Alpha(panel[1]) == 255.0f && Wait(0.5f)) SetComicStep(3);
       break;
     case 3:  // the trapdoor opening under him
-      Show(panel2, true);
-      Show(block3, true);
-      if (Y(panel2) < kPanel2Held) Glide(panel2, XOf(panel2), kPanel2Towards);
-      if (Y(panel2) > kPanel2Held) panel2->GetComponent<Transform>()->position.y = kPanel2Held;
-      Glide(block3, XOf(block3), kBlock3End);
-      if (Y(block3) >= kTrapdoorSoundFrom) ComicSound("TrapDoorOpen.wav", true);
-      if (Y(panel2) >= kPanel2Held && Y(block3) <= kBlock3End && Wait(1.0f)) SetComicStep(4);
+      Show(panel[2], true);
+      Show(block[2], true);
+      if (Y(panel[2]) < kPanel2Held) Glide(panel[2], XOf(panel[2]), kPanel2Towards);
+      if (Y(panel[2]) > kPanel2Held) panel[2]->GetComponent<Transform>()->position.y = kPanel2Held;
+      Glide(block[2], XOf(block[2]), kBlock3End);
+      if (Y(block[2]) >= kTrapdoorSoundFrom) ComicSound("TrapDoorOpen.wav", true);
+      if (Y(panel[2]) >= kPanel2Held && Y(block[2]) <= kBlock3End && Wait(1.0f)) SetComicStep(4);
       break;
     case 4:  // the scream
       if (comicPhase == 0) {
-        Show(panel3, true);
+        Show(panel[3], true);
         StopComicSound();
         ComicSound("Scream.wav", false);
         comicPhase = 1;
@@ -94,22 +87,22 @@ void Cutscene::ComicDungeonFinal() {
       break;
     case 5:  // the crash far below
       if (comicPhase == 0) {
-        Show(block2, true);
+        Show(block[1], true);
         ComicSound("BodyCrash.wav", false);
         comicPhase = 1;
       }
       if (Wait(1.5f)) SetComicStep(6);
       break;
     case 6:  // the last panel grows over the page; then home
-      Show(panel4, true);
+      Show(panel[4], true);
       timer += kStep;
-      if (timer > kGrowAfter && panel4) {
-        glm::vec3& scale = panel4->GetComponent<Transform>()->scale;
+      if (timer > kGrowAfter && panel[4]) {
+        glm::vec3& scale = panel[4]->GetComponent<Transform>()->scale;
         scale.x += kGrowth * kStep * 16.0f / 9.0f;
         scale.y += kGrowth * kStep;
       }
-      if (timer > kFadeAfter) FadeOut(panel4, 90.0f);
-      if ((Alpha(panel4) == 0.0f || IsKeyReleased(keys::kEscape)) && !requested) {
+      if (timer > kFadeAfter) FadeOut(panel[4], 90.0f);
+      if ((Alpha(panel[4]) == 0.0f || IsKeyReleased(keys::kEscape)) && !requested) {
         requested = true;
         RequestLevel(levels::kHomeRoomEnd);
         finished = true;

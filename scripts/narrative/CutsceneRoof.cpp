@@ -17,110 +17,102 @@ constexpr float kPushAlpha = 148.0f;
 
 }  // namespace
 
-using comic::Nth;
 using comic::Show;
 using comic::XOf;
 using comic::Y;
 
 void Cutscene::ComicLibraryRoof() {
-  GameObject* panel0 = Nth(panels, 0);
-  GameObject* panel1 = Nth(panels, 1);
-  GameObject* panel2 = Nth(panels, 2);
-  GameObject* panel3 = Nth(panels, 3);
-  GameObject* panel4 = Nth(panels, 4);
-  GameObject* panel5 = Nth(panels, 5);
-  GameObject* block0 = Nth(blocks, 0);
-  GameObject* block1 = Nth(blocks, 1);
-  GameObject* block2 = Nth(blocks, 2);
+  const auto panel = comic::Indexed<6>(panels);
+  const auto block = comic::Indexed<3>(blocks);
   switch (comicStep) {
     case 1:  // the roof at night, seen for a moment
       if (comicPhase == 0) {
-        FadeOut(block0, 120.0f);
-        if (Alpha(block0) == 0.0f) comicPhase = 1;
+        FadeOut(block[0], 120.0f);
+        if (Alpha(block[0]) == 0.0f) comicPhase = 1;
       } else {
-        FadeIn(block0, 120.0f);
-        if (Alpha(block0) >= 200.0f) SetComicStep(2);
+        FadeIn(block[0], 120.0f);
+        if (Alpha(block[0]) >= 200.0f) SetComicStep(2);
       }
       break;
     case 2:  // Corwin at the edge, the town below
-      FadeIn(block0, 90.0f);
+      FadeIn(block[0], 90.0f);
       if (comicPhase == 0) {
-        FadeOut(block1, 90.0f);
-        if (Alpha(block1) == 0.0f) comicPhase = 1;
+        FadeOut(block[1], 90.0f);
+        if (Alpha(block[1]) == 0.0f) comicPhase = 1;
       } else {
-        FadeIn(block1, 90.0f);
-        if (Alpha(block1) == 255.0f) SetComicStep(3);
+        FadeIn(block[1], 90.0f);
+        if (Alpha(block[1]) == 255.0f) SetComicStep(3);
       }
       break;
     case 3:  // close on him, rising into view
-      Glide(panel1, XOf(panel1), 1000.0f);
+      Glide(panel[1], XOf(panel[1]), 1000.0f);
       if (comicPhase == 0) {
-        FadeIn(panel1, 70.0f);
-        Show(block1, false);
-        Show(block0, false);
-        Show(panel0, false);
-        if (Y(panel1) >= 0.0f) comicPhase = 1;
+        FadeIn(panel[1], 70.0f);
+        Show(block[1], false);
+        Show(block[0], false);
+        Show(panel[0], false);
+        if (Y(panel[1]) >= 0.0f) comicPhase = 1;
       } else {
         timer += 1.0f / 60.0f;
-        FadeOut(panel1, 90.0f);
-        if (Alpha(panel1) <= 50.0f) SetComicStep(4);
+        FadeOut(panel[1], 90.0f);
+        if (Alpha(panel[1]) <= 50.0f) SetComicStep(4);
       }
       break;
     case 4:  // the wind over the roof
-      Glide(panel1, XOf(panel1), 1000.0f);
-      FadeOut(panel1, 90.0f);
+      Glide(panel[1], XOf(panel[1]), 1000.0f);
+      FadeOut(panel[1], 90.0f);
       if (comicPhase == 0) {
-        FadeIn(panel2, 70.0f);
-        if (Alpha(panel2) == 255.0f) comicPhase = 1;
+        FadeIn(panel[2], 70.0f);
+        if (Alpha(panel[2]) == 255.0f) comicPhase = 1;
       } else {
-        FadeOut(panel2, 120.0f);
-        if (Alpha(panel2) <= 200.0f) SetComicStep(5);
+        FadeOut(panel[2], 120.0f);
+        if (Alpha(panel[2]) <= 200.0f) SetComicStep(5);
       }
       break;
     case 5:  // he senses someone
-      FadeOut(panel2, 120.0f);
+      FadeOut(panel[2], 120.0f);
       if (comicPhase == 0) {
-        FadeIn(panel3, 120.0f);
-        if (Alpha(panel3) == 255.0f) comicPhase = 1;
+        FadeIn(panel[3], 120.0f);
+        if (Alpha(panel[3]) == 255.0f) comicPhase = 1;
       } else if (comicPhase == 1) {
         if (Wait(0.15f)) comicPhase = 2;
       } else {
-        FadeOut(panel3, 90.0f);
-        if (Alpha(panel3) == 0.0f) {
-          Show(block2, true);
+        FadeOut(panel[3], 90.0f);
+        if (Alpha(panel[3]) == 0.0f) {
+          Show(block[2], true);
           SetComicStep(6);
         }
       }
       break;
     case 6:  // the figure behind him
-      Glide(block2, 1456.0f, 0.0f);
-      Glide(panel4, 0.0f, 0.0f);
+      Glide(block[2], 1456.0f, 0.0f);
+      Glide(panel[4], 0.0f, 0.0f);
       if (comicPhase == 0) {
-        FadeIn(panel4, 90.0f);
-        if (Alpha(panel4) == 255.0f) comicPhase = 1;
+        FadeIn(panel[4], 90.0f);
+        if (Alpha(panel[4]) == 255.0f) comicPhase = 1;
       } else if (comicPhase == 1) {
         if (Wait(0.15f)) comicPhase = 2;
       } else {
-        FadeOut(panel4, 120.0f);
+        FadeOut(panel[4], 120.0f);
         ComicSound("CloneSound1.wav", true);
-        if (Alpha(panel4) <= 50.0f) {
+        if (Alpha(panel[4]) <= 50.0f) {
           StopComicSound();
           SetComicStep(7);
         }
       }
       break;
     case 7:  // the push; its sound plays once, from the moment the panel is half drawn
-      FadeOut(panel4, 120.0f);
+      FadeOut(panel[4], 120.0f);
       if (comicPhase < 2) {
-        FadeIn(panel5, 120.0f);
-        if (comicPhase == 0 && Alpha(panel5) >= kPushAlpha) {
+        FadeIn(panel[5], 120.0f);
+        if (comicPhase == 0 && Alpha(panel[5]) >= kPushAlpha) {
           ComicSound("PushPlayer.wav", false);
           comicPhase = 1;
         }
-        if (comicPhase == 1 && Alpha(panel5) == 255.0f) comicPhase = 2;
+        if (comicPhase == 1 && Alpha(panel[5]) == 255.0f) comicPhase = 2;
       } else {
-        FadeOut(panel5, 90.0f);
-        if (Alpha(panel5) == 0.0f) {
+        FadeOut(panel[5], 90.0f);
+        if (Alpha(panel[5]) == 0.0f) {
           StopComicSound();
           SetComicStep(8);
         }
