@@ -7,6 +7,7 @@
 // by the portrait their line is shown with, noted beside the sequence. Rule hints start
 // with "Hint: ". Plain ASCII throughout: the fonts have glyphs for 0..127 only.
 #pragma once
+#include <array>
 #include <cstddef>
 
 #include "scripts/narrative/LineTables.h"
@@ -20,6 +21,26 @@ template <size_t N>
 constexpr LineList ListOf(const LineRow (&rows)[N]) {
   return {rows, N};
 }
+template <size_t N>
+constexpr LineList ListOf(const std::array<LineRow, N>& rows) {
+  return {rows.data(), N};
+}
+
+// A table of its own rows and rows another table holds alike (the same room on another
+// visit), joined when the program is built.
+template <size_t N, size_t M>
+constexpr std::array<LineRow, N + M> Joined(const LineRow (&own)[N], const LineRow (&shared)[M]) {
+  std::array<LineRow, N + M> rows{};
+  for (size_t i = 0; i < N; ++i) rows[i] = own[i];
+  for (size_t i = 0; i < M; ++i) rows[N + i] = shared[i];
+  return rows;
+}
+
+// The second floor's lockers, on every visit: each label shows just its own number.
+inline constexpr LineRow kLockerLabels[] = {
+    {"301", "301"}, {"302", "302"}, {"303", "303"}, {"304", "304"},
+    {"305", "305"}, {"306", "306"}, {"307", "307"}, {"308", "308"},
+};
 
 // HomeLines.cpp
 extern const LineList kHomeLines;

@@ -3,23 +3,16 @@
 
 namespace {
 
-const LineRow kSchoolFloor2After[] = {
+constexpr LineRow kSchoolFloor2AfterOwn[] = {
     {"Class_Cupboard", "The cupboard again. Still full of textbooks."},
     {"Flower", "Even the plant looks tired in the dark."},
     {"Right Door", "The door back to the classroom."},
     {"Left Door", "Locked, like before."},
-    {"301", "301"},
-    {"302", "302"},
-    {"303", "303"},
-    {"304", "304"},
-    {"305", "305"},
-    {"306", "306"},
-    {"307", "307"},
-    {"308", "308"},
     {"no class", "A laptop, plugged in and sparking.\nBetter leave it alone for now."},
     {"class", "This laptop keeps tripping the power.\nThere. Unplugged."},
     {"A 0", "The whole school is dark.\nSomething keeps tripping the power."},
 };
+constexpr auto kSchoolFloor2After = Joined(kSchoolFloor2AfterOwn, kLockerLabels);
 
 const LineRow kSchoolFloor1After[] = {
     {"no class", "A laptop, plugged in and sparking.\nI'll leave it until I know more."},

@@ -34,21 +34,14 @@ const LineRow kClassRoomSomnel[] = {
     {"A 2", "I'm dreaming again. This is Somnel."},
 };
 
-// Locker labels show just their own number.
-const LineRow kSchoolFloor2[] = {
+// The lockers' labels are in kLockerLabels, shared with the last dream's visit.
+constexpr LineRow kSchoolFloor2Own[] = {
     {"Left Door", "My classroom. The door won't open again\nfrom this side."},
     {"Right Door", "Another classroom. Locked."},
     {"Class_Cupboard", "A cupboard full of old textbooks.\nNobody has opened it in years."},
     {"Flower", "A potted plant. Someone still waters it."},
-    {"301", "301"},
-    {"302", "302"},
-    {"303", "303"},
-    {"304", "304"},
-    {"305", "305"},
-    {"306", "306"},
-    {"307", "307"},
-    {"308", "308"},
-    {"306 open", "The key fits! Inside there's a folded note:\na red circle, a blue triangle, a green square."},
+    {"306 open",
+     "The key fits! Inside there's a folded note:\na red circle, a blue triangle, a green square."},
     {"Toilet Sign", "Boys to the left, girls to the right."},
     {"Male Toilet", "I don't need to go right now."},
     {"Female Toilet", "That's the girls' toilet. Definitely not."},
@@ -60,6 +53,7 @@ const LineRow kSchoolFloor2[] = {
     {"B 1", "I can't stand on both of them at once..."},
     {"C 0", "Press Space to clone and to toggle between you and your clone."},
 };
+constexpr auto kSchoolFloor2 = Joined(kSchoolFloor2Own, kLockerLabels);
 
 const LineRow kVentRoom[] = {
     {"Glass Door 1", "A glass door. It's shut tight."},
