@@ -137,9 +137,13 @@ f1 = head + [named(src, n) for n in keep]
 door = named(src, "FinalRoom Door"); door["Archetype"] = "Decor"; door["Components"] = ["Transform", "SpriteRenderer"]
 door.pop("Behaviour", None); door["SpriteRenderer"] = spr("FinalRoom_Door_Open")
 for k in ("RigidBody", "BoxCollider"): door.pop(k, None)
+door["Transform"]["position"]["z"] = 1  # an open doorway in the wall: the hero who starts below it stands in front
 f1.append(door)
+# the stairs down open where the left shoe locker stood, so it stands further right, clear of them
+LOCKER_SHIFT = 220
 for n, pic in [("ShoeLocker L", "Shoe_Locker_Night"), ("ShoeLocker R", "Shoe_Locker_Night"), ("Wall_1", "Hall_Partition_Night")]:
     o = named(src, n); o["SpriteRenderer"]["name"] = pic; f1.append(o)
+    if n == "ShoeLocker L": o["Transform"]["position"]["x"] += LOCKER_SHIFT
 f1 += laptop(0, -60)
 texts = {"Notice Board 1": "The notices are blank.\nEvery one of them.", "Notice Board 2": "A timetable. All the lessons say 'Sleep'.",
          "Notice Board 3": "Lost: one friend. Please return.", "Notice Board 4": "The paper is cold and damp.",
@@ -149,6 +153,7 @@ texts = {"Notice Board 1": "The notices are blank.\nEvery one of them.", "Notice
          "Shoe Locker 0": "Empty.", "Shoe Locker 1": "Somebody's outdoor shoes. Still wet.", "Shoe Locker 2": "Locked.", "Shoe Locker 3": "Empty."}
 for n, t in texts.items():
     o = named(src, n + "_Interaction"); o["Components"] = ["Transform", "BoxCollider", "TextData", "Behaviour"]; o["TextData"] = {"text": t}; f1.append(o)
+    if n in ("Shoe Locker 0", "Shoe Locker 1"): o["Transform"]["position"]["x"] += LOCKER_SHIFT
 f1 += [dtrigger(0, 300, 200, 240, 40),
        exitor("Courtyard_After", 300, 505, 30, 30, "DoorOpen.wav"),
        exitor("School_Floor_2_After", -806, 305, 160, 20),
