@@ -12,6 +12,7 @@
 #include "scripts/rooms/dream/Unlock_Cage.h"
 #include "scripts/rooms/school/School_Data.h"
 #include "tests/school/SchoolGame.h"
+#include "tests/support/TraceLines.h"
 
 namespace {
 
@@ -33,12 +34,6 @@ std::string Name(const ::testing::TestParamInfo<MissingCase>& info) {
   for (char& c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return name;
-}
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 // ---- The courtyard: the cage opens and he walks on -------------------------------------
@@ -65,7 +60,7 @@ TEST_P(CourtyardWithout, TheCageOpensWithTheKeyAndTheHeroHasControl) {
   game.Stop();
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(Count(out, GetParam().report), 1) << out;
+  EXPECT_EQ(Occurrences(out, GetParam().report), 1u) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +105,7 @@ TEST_P(LightsOnWithout, TheHeroStaysFreeAndTheBullyLineNeverComes) {
   game.Stop();
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(Count(out, GetParam().report), 1) << out;
+  EXPECT_EQ(Occurrences(out, GetParam().report), 1u) << out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Classroom, LightsOnWithout,

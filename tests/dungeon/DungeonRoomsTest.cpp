@@ -273,7 +273,7 @@ TEST_P(FinalComicEscape, EscapeAtAnyStepGoesHomeOnce) {
   }
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  const std::vector<std::string> lines = Lines(out);
+  const std::vector<std::string> lines = TraceLinesOf(out);
   EXPECT_EQ(Matching(lines, "switch Dungeon_Final").size(), 1u);
   EXPECT_EQ(Matching(lines, "switch Dungeon_Final Home_Room_End").size(), 1u);
   EXPECT_EQ(Matching(lines, "comic end Dungeon_Final").size(), 1u);

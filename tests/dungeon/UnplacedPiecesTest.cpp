@@ -142,7 +142,7 @@ TEST_F(UnplacedPieces, LeavingThePlanksOverTheDropIsAFallAndASecondFallWaitsForT
   ASSERT_TRUE(Manager()->falling);
   Manager()->Fall();  // under way: nothing more
   for (int i = 0; i < 600 && Manager()->falling; ++i) room_.Steps(1);
-  const std::vector<std::string> lines = Lines(testing::internal::GetCapturedStdout());
+  const std::vector<std::string> lines = TraceLinesOf(testing::internal::GetCapturedStdout());
   int falls = 0, respawns = 0;
   for (const std::string& line : lines) {
     falls += line.find(" fall") != std::string::npos && line.find(" fall ") == std::string::npos;

@@ -25,39 +25,17 @@
 #include "tests/support/GameProcess.h"
 #include "tests/support/HomeTree.h"
 #include "tests/support/TestRoom.h"
+#include "tests/support/TextBox.h"
 #include "tests/support/TraceLines.h"
 
 namespace {
 
 constexpr int kSecond = 60;  // steps
 
-// The trace lines of captured output.
-std::vector<std::string> Lines(const std::string& out) {
-  GameResult captured;
-  captured.out = out;
-  return captured.TraceLines();
-}
-
-long FrameOf(const std::vector<std::string>& lines, const std::string& part) {
-  const std::vector<std::string> found = Matching(lines, part);
-  return found.empty() ? -1 : TraceFrame(found.front());
-}
-
-size_t Said(const std::string& out, const std::string& words) {
-  size_t n = 0;
-  for (size_t at = out.find(words); at != std::string::npos; at = out.find(words, at + 1)) ++n;
-  return n;
-}
-
 class EndingRooms : public ::testing::Test {
  protected:
   TestRoom& Start(const std::string& level, int frameMs = 16) {
-    RunOptions options;
-    options.headless = true;
-    options.frameMs = frameMs;
-    options.startLevel = level;
-    options.trace = true;
-    return room_.Start(options);
+    return room_.Start(level, frameMs, true);
   }
   // Runs the game with the trace captured; the output (failures inside it are printed).
   std::string Captured(const std::function<void()>& run) {
@@ -68,7 +46,7 @@ class EndingRooms : public ::testing::Test {
     if (HasFailure()) std::printf("%s\n", out.substr(0, 20000).c_str());
     return out;
   }
-  static TextManager* Text() { return TestRoom::Script<TextManager>("Text Manager"); }
+  static TextManager* Text() { return textbox::Box(); }
   // Plays the scene of level to its end: X closes each box once it has shown for a while.
   // While the scene runs, closing a box never gives the hero control. False if the scene
   // did not end (or leave its level) within the limit.
@@ -128,7 +106,7 @@ TEST_P(EndScene, ReachesItsEndWithTheBoxesClosedAsAPlayerClosesThem) {
     ended = PlayScene(c.level, limit);
   });
   EXPECT_TRUE(ended) << "the scene stalled";
-  const std::vector<std::string> lines = Lines(out);
+  const std::vector<std::string> lines = TraceLinesOf(out);
   ExpectInOrder(lines, {std::string("scene start ") + c.level, c.last});
 }
 
@@ -187,11 +165,11 @@ TEST_F(EndingRooms, TheClosingScreenTypesItsLinesInItsRhythmAndResetsIntoTheMenu
     TestRoom& game = Start("Ending");
     game.Steps(25 * kSecond);
   });
-  const std::vector<std::string> lines = Lines(out);
+  const std::vector<std::string> lines = TraceLinesOf(out);
   std::vector<long> at;
-  for (int i = 0; i < 4; ++i) at.push_back(FrameOf(lines, "ending line " + std::to_string(i)));
-  const long final = FrameOf(lines, "ending final");
-  const long reset = FrameOf(lines, "reset Menu");
+  for (int i = 0; i < 4; ++i) at.push_back(FirstFrame(lines, "ending line " + std::to_string(i)));
+  const long final = FirstFrame(lines, "ending final");
+  const long reset = FirstFrame(lines, "reset Menu");
   for (long f : at) ASSERT_GE(f, 0);
   ASSERT_GE(final, 0);
   ASSERT_GE(reset, 0);
@@ -204,7 +182,8 @@ TEST_F(EndingRooms, TheClosingScreenTypesItsLinesInItsRhythmAndResetsIntoTheMenu
   EXPECT_NEAR(at[3] - at[2], 150, 1);
   EXPECT_NEAR(final - at[3], 150 + 51, 2);
   EXPECT_NEAR(reset - final, 8 * kSecond, 1);
-  EXPECT_EQ(FrameOf(lines, "switch Ending Menu"), reset) << "the switch and the reset in one frame";
+  EXPECT_EQ(FirstFrame(lines, "switch Ending Menu"), reset)
+      << "the switch and the reset in one frame";
 }
 
 TEST_F(EndingRooms, ALineOfHundredAndFiftyCharactersStartsTheNextAtOnce) {
@@ -214,9 +193,9 @@ TEST_F(EndingRooms, ALineOfHundredAndFiftyCharactersStartsTheNextAtOnce) {
     TestRoom::Script<Ending>("Ending_Card")->lines[1] = std::string(150, 'z');
     game.Steps(20 * kSecond);
   });
-  const std::vector<std::string> lines = Lines(out);
-  const long second = FrameOf(lines, "ending line 1");
-  const long third = FrameOf(lines, "ending line 2");
+  const std::vector<std::string> lines = TraceLinesOf(out);
+  const long second = FirstFrame(lines, "ending line 1");
+  const long third = FirstFrame(lines, "ending line 2");
   ASSERT_GE(second, 0);
   ASSERT_GE(third, 0);
   EXPECT_NEAR(third - second, 151, 1) << "the typing took the whole 2.5 s";
@@ -250,16 +229,16 @@ TEST_P(ClosingScreen, ReachesTheResetWhateverItsLevelHolds) {
     }
     game.Steps(10 * kSecond);
   });
-  const std::vector<std::string> lines = Lines(out);
+  const std::vector<std::string> lines = TraceLinesOf(out);
   EXPECT_EQ(static_cast<int>(Matching(lines, "ending line ").size()), c.typed);
-  EXPECT_GE(FrameOf(lines, "ending final"), 0);
-  EXPECT_GE(FrameOf(lines, "reset Menu"), 0);
+  EXPECT_GE(FirstFrame(lines, "ending final"), 0);
+  EXPECT_GE(FirstFrame(lines, "reset Menu"), 0);
   for (int i = 0; i < c.typed; ++i) EXPECT_EQ(texts[i], Ending::kLines[i]);
   if (texts.size() > 4 && texts[4] != "-") {
     EXPECT_EQ(texts[4], "") << "a fifth object stays empty";
   }
   if (*c.diagnostic) {
-    EXPECT_EQ(Said(out, c.diagnostic), 1u);
+    EXPECT_EQ(Occurrences(out, c.diagnostic), 1u);
   }
 }
 
@@ -324,8 +303,8 @@ TEST_P(MissingProp, OneDiagnosticAndTheSceneStillEnds) {
     ended = PlayScene(c.level, 60 * kSecond);
   });
   EXPECT_TRUE(ended);
-  EXPECT_EQ(Said(out, std::string("no object \"") + c.object + "\""), 1u);
-  EXPECT_GE(FrameOf(Lines(out), c.last), 0);
+  EXPECT_EQ(Occurrences(out, std::string("no object \"") + c.object + "\""), 1u);
+  EXPECT_GE(FirstFrame(TraceLinesOf(out), c.last), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,14 +9,15 @@
 #include "engine/RunOptions.h"
 #include "physics/RigidBody.h"
 #include "scripts/narrative/Cutscene.h"
-#include "scripts/narrative/TextData.h"
 #include "scripts/narrative/EventManager.h"
+#include "scripts/narrative/TextData.h"
 #include "scripts/rooms/home/Home_Somnel.h"
 #include "scripts/rooms/home/Room_Clock.h"
 #include "scripts/rooms/home/Room_Exit.h"
 #include "scripts/rooms/home/TV_event.h"
 #include "sound/SoundComponent.h"
 #include "tests/home/HomeGame.h"
+#include "tests/support/TraceLines.h"
 
 namespace {
 
@@ -271,11 +272,8 @@ TEST_F(HomeRooms, TheClockTicksOnceASecondNearItAndForgetsTheHeroWhenHeLeaves) {
     EXPECT_FALSE(clock->playerNear);
   }
   const std::string out = testing::internal::GetCapturedStdout();
-  size_t ticks = 0;
-  for (size_t at = out.find("sound ClockTick.wav"); at != std::string::npos;
-       at = out.find("sound ClockTick.wav", at + 1))
-    ++ticks;
-  EXPECT_EQ(ticks, 3u) << "three seconds near the clock, none away from it";
+  EXPECT_EQ(Occurrences(out, "sound ClockTick.wav"), 3u)
+      << "three seconds near the clock, none away from it";
 }
 
 // Leaving through any exit turns the hero round; the turned walk keeps his clothes.

@@ -26,6 +26,7 @@
 #include "tests/support/GameProcess.h"
 #include "tests/support/HomeTree.h"
 #include "tests/support/TestRoom.h"
+#include "tests/support/TextBox.h"
 #include "tests/support/TraceLines.h"
 
 namespace {
@@ -45,49 +46,23 @@ SoundComponent* SoundOf(const std::string& name) {
   return object ? object->FindComponent<SoundComponent>() : nullptr;
 }
 
-// The trace lines of captured output.
-std::vector<std::string> Lines(const std::string& out) {
-  GameResult captured;
-  captured.out = out;
-  return captured.TraceLines();
-}
-
-long FrameOf(const std::vector<std::string>& lines, const std::string& part) {
-  const std::vector<std::string> found = Matching(lines, part);
-  return found.empty() ? -1 : TraceFrame(found.front());
-}
-
 // The library is requested whether or not its level exists yet.
 long LibraryRequest(const std::vector<std::string>& lines) {
-  const long dropped = FrameOf(lines, "request-dropped Library_1");
-  return dropped >= 0 ? dropped : FrameOf(lines, "switch Hospital Library_1");
+  const long dropped = FirstFrame(lines, "request-dropped Library_1");
+  return dropped >= 0 ? dropped : FirstFrame(lines, "switch Hospital Library_1");
 }
 
 class HospitalRoom : public ::testing::Test {
  protected:
   // The hospital with the trace on; every frame one step.
   TestRoom& Start() {
-    RunOptions options;
-    options.headless = true;
-    options.frameMs = 16;
-    options.startLevel = "Hospital";
-    options.trace = true;
-    TestRoom& game = room_.Start(options);
+    TestRoom& game = room_.Start("Hospital", 16, true);
     game.Steps(2);
     return game;
   }
-  static TextManager* Text() { return TestRoom::Script<TextManager>("Text Manager"); }
+  static TextManager* Text() { return textbox::Box(); }
   // X through "A 0" to "A 3", as a player reads them; false if the box never closed.
-  bool ReadOpening() {
-    for (int guard = 0; guard < 40 && Text()->active; ++guard) {
-      room_.Down(keys::kKeyX);
-      room_.Steps(4);
-      room_.Up(keys::kKeyX);
-      // Stops in the step in which the box closes.
-      for (int i = 0; i < 8 && Text()->active; ++i) room_.Steps(1);
-    }
-    return !Text()->active;
-  }
+  bool ReadOpening() { return textbox::Read(room_); }
   void WriteWithout(const std::string& object, const std::string& component = "") {
     Json::Value level = tree_.Level("Hospital");
     Json::Value kept(Json::arrayValue);
@@ -188,12 +163,12 @@ TEST_F(HospitalRoom, TheCardsTimelineFromTheTitleEventToTheLibrary) {
   const std::string out = testing::internal::GetCapturedStdout();
   // Failures inside the capture were written into it.
   if (HasFailure()) std::printf("%s\n", out.substr(0, 20000).c_str());
-  const std::vector<std::string> lines = Lines(out);
+  const std::vector<std::string> lines = TraceLinesOf(out);
   ExpectInOrder(lines, {"level-start Hospital", "music Hospital BGM.wav", "dialogue 0 A", "text A 0 ",
                         "text A 1 ", "text A 2 ", "text A 3 ", "event title", "sound Typewriter.wav"});
   EXPECT_EQ(Matching(lines, "sound Typewriter.wav").size(), 1u);
   EXPECT_EQ(Matching(lines, "event title").size(), 1u);
-  eventFrame = FrameOf(lines, "event title");
+  eventFrame = FirstFrame(lines, "event title");
   const long request = LibraryRequest(lines);
   ASSERT_GE(request, 0) << "the library was never requested";
   // Fifteen seconds, then the fade of about 61 steps.
@@ -258,11 +233,9 @@ TEST_P(MissingPartner, OneDiagnosticAndTheLibraryIsStillRequested) {
     game.Steps(20 * kSecond);
   }
   const std::string out = testing::internal::GetCapturedStdout();
-  size_t said = 0;
-  for (size_t at = out.find(c.diagnostic); at != std::string::npos; at = out.find(c.diagnostic, at + 1)) ++said;
-  EXPECT_EQ(said, 1u) << out.substr(0, 2000);
-  const std::vector<std::string> lines = Lines(out);
-  const long event = FrameOf(lines, "event title");
+  EXPECT_EQ(Occurrences(out, c.diagnostic), 1u) << out.substr(0, 2000);
+  const std::vector<std::string> lines = TraceLinesOf(out);
+  const long event = FirstFrame(lines, "event title");
   const long request = LibraryRequest(lines);
   ASSERT_GE(event, 0);
   ASSERT_GE(request, 0);

@@ -19,30 +19,19 @@
 #include "tests/support/GameProcess.h"
 #include "tests/support/HomeTree.h"
 #include "tests/support/TestRoom.h"
+#include "tests/support/TextBox.h"
+#include "tests/support/TraceLines.h"
 
 class LibraryRoom : public ::testing::Test {
  protected:
   TestRoom& Start(const std::string& level, int frameMs = 16) {
-    RunOptions options;
-    options.headless = true;
-    options.frameMs = frameMs;
-    options.startLevel = level;
-    options.trace = true;
-    TestRoom& game = room_.Start(options);
+    TestRoom& game = room_.Start(level, frameMs, true);
     game.Steps(2);
     return game;
   }
-  static TextManager* Text() { return TestRoom::Script<TextManager>("Text Manager"); }
+  static TextManager* Text() { return textbox::Box(); }
   // X until the box closes (each press first finishes the typing); false if it stays.
-  bool Read() {
-    for (int guard = 0; guard < 40 && Text() && Text()->active; ++guard) {
-      room_.Down(keys::kKeyX);
-      room_.Steps(4);
-      room_.Up(keys::kKeyX);
-      for (int i = 0; i < 8 && Text()->active; ++i) room_.Steps(1);
-    }
-    return !Text() || !Text()->active;
-  }
+  bool Read() { return textbox::Read(room_); }
   // Runs the comic on "BGcomic" one step a frame until it shows step `step`, then presses
   // and releases Escape as a player does; false if the comic never got to that step.
   bool EscapeAtComicStep(int step, int limit = 40 * 60) {
@@ -55,12 +44,6 @@ class LibraryRoom : public ::testing::Test {
     room_.Up(keys::kEscape);
     room_.Steps(3);
     return true;
-  }
-  // The trace lines of captured standard output.
-  static std::vector<std::string> Lines(const std::string& out) {
-    GameResult captured;
-    captured.out = out;
-    return captured.TraceLines();
   }
   // Puts the hero's feet box centre at (x, y).
   static void FeetAt(float x, float y) { TestRoom::Place("Player", x, y + 60.0f); }

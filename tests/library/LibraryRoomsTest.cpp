@@ -113,7 +113,7 @@ TEST_F(RoomsTest, SittingDownWithTheBookHeFallsAsleepAndTheDreamIsAskedForOnce) 
   EXPECT_EQ(TestRoom::Level(), "Library_2_Somnel_Orig");
   room_.Stop();
   std::fflush(stdout);
-  const std::vector<std::string> lines = Lines(testing::internal::GetCapturedStdout());
+  const std::vector<std::string> lines = TraceLinesOf(testing::internal::GetCapturedStdout());
   EXPECT_EQ(Matching(lines, "switch Library_2 Library_2_Somnel_Orig").size(), 1u);
 }
 
@@ -183,7 +183,7 @@ TEST_P(RoofEscape, EscapeAtAnyStepWakesHimInTheReadingRoom) {
   }
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  const std::vector<std::string> lines = Lines(out);
+  const std::vector<std::string> lines = TraceLinesOf(out);
   EXPECT_EQ(Matching(lines, "switch Library_Roof").size(), 1u);
   EXPECT_EQ(Matching(lines, "switch Library_Roof Library_2_After").size(), 1u);
   EXPECT_EQ(Matching(lines, "comic end Library_Roof").size(), 1u);
@@ -199,7 +199,7 @@ TEST_F(RoomsTest, TheRoofComicRunsToItsEndAndPushesOnce) {
   EXPECT_EQ(TestRoom::Level(), "Library_2_After");
   room_.Stop();
   std::fflush(stdout);
-  const std::vector<std::string> lines = Lines(testing::internal::GetCapturedStdout());
+  const std::vector<std::string> lines = TraceLinesOf(testing::internal::GetCapturedStdout());
   ExpectInOrder(lines, {"comic step 1 Library_Roof", "comic step 2 Library_Roof", "comic step 3 Library_Roof",
                         "comic step 4 Library_Roof", "comic step 5 Library_Roof", "comic step 6 Library_Roof",
                         "comic step 7 Library_Roof", "comic step 8 Library_Roof", "comic end Library_Roof",

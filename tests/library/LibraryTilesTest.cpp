@@ -72,7 +72,7 @@ TEST_F(TileRoom, ThreeSecondsOnATileCrackItTwiceAndThenItGivesWay) {
   ExpectSentBack();
   room_.Stop();
   std::fflush(stdout);
-  const std::vector<std::string> lines = Lines(testing::internal::GetCapturedStdout());
+  const std::vector<std::string> lines = TraceLinesOf(testing::internal::GetCapturedStdout());
   ExpectInOrder(lines, {"fall", "respawn"});
 }
 

@@ -16,12 +16,6 @@ std::string Taps(const std::vector<std::pair<int, const char*>>& taps) {
   return replay;
 }
 
-// The frame of the first trace line containing part, or -1.
-long FrameOf(const std::vector<std::string>& lines, const std::string& part) {
-  for (const std::string& line : Matching(lines, part)) return std::stol(line.substr(6));
-  return -1;
-}
-
 class MenuReplay : public ::testing::Test {
  protected:
   MenuTree tree_;
@@ -30,19 +24,19 @@ class MenuReplay : public ::testing::Test {
 TEST_F(MenuReplay, TheSplashFadesToTheMenuAndSpaceCountsOnlyAfterThreeSeconds) {
   GameResult waited = tree_.Run("", 420);
   ASSERT_EQ(waited.status, 0) << waited.err;
-  const long fadeEnd = FrameOf(waited.TraceLines(), "switch SplashScreen Menu");
+  const long fadeEnd = FirstFrame(waited.TraceLines(), "switch SplashScreen Menu");
   // 3 s of logo, then 170 steps of fade: about 5.8 s of 1/60 s steps on 16 ms frames.
   EXPECT_GT(fadeEnd, 345);
   EXPECT_LT(fadeEnd, 375);
-  EXPECT_EQ(FrameOf(waited.TraceLines(), "music Menu.wav"), 0);
+  EXPECT_EQ(FirstFrame(waited.TraceLines(), "music Menu.wav"), 0);
 
   // Released 3 frames after the press: the menu loads at the end of that frame.
   GameResult skipped = tree_.Run(Taps({{250, "SPACE"}}), 300);
-  EXPECT_EQ(FrameOf(skipped.TraceLines(), "switch SplashScreen Menu"), 253);
+  EXPECT_EQ(FirstFrame(skipped.TraceLines(), "switch SplashScreen Menu"), 253);
 
   // Before the delay the key is never polled, so the press is lost.
   GameResult early = tree_.Run(Taps({{60, "SPACE"}, {120, "SPACE"}}), 420);
-  EXPECT_EQ(FrameOf(early.TraceLines(), "switch SplashScreen Menu"), fadeEnd);
+  EXPECT_EQ(FirstFrame(early.TraceLines(), "switch SplashScreen Menu"), fadeEnd);
 }
 
 struct ItemCase {
@@ -61,19 +55,19 @@ TEST_F(MenuReplay, EveryItemOpensItsScreenAndEscapeComesBack) {
     GameResult r = tree_.Run(Taps(taps), 130, "Menu");
     ASSERT_EQ(r.status, 0) << r.err;
     const std::vector<std::string> lines = r.TraceLines();
-    EXPECT_EQ(FrameOf(lines, std::string("menu Menu ") + c.item), 63) << c.screen;
-    EXPECT_EQ(FrameOf(lines, std::string("switch Menu ") + c.screen), 63) << c.screen;
-    EXPECT_EQ(FrameOf(lines, std::string("switch ") + c.screen + " Menu"), 103) << c.screen;
+    EXPECT_EQ(FirstFrame(lines, std::string("menu Menu ") + c.item), 63) << c.screen;
+    EXPECT_EQ(FirstFrame(lines, std::string("switch Menu ") + c.screen), 63) << c.screen;
+    EXPECT_EQ(FirstFrame(lines, std::string("switch ") + c.screen + " Menu"), 103) << c.screen;
     EXPECT_EQ(tree_.Dump()["level"].asString(), "Menu");
   }
 }
 
 TEST_F(MenuReplay, StartAsksForTheFirstRoom) {
   GameResult r = tree_.Run(Taps({{10, "SPACE"}}), 30, "Menu");
-  EXPECT_EQ(FrameOf(r.TraceLines(), "menu Menu 1"), 13);
+  EXPECT_EQ(FirstFrame(r.TraceLines(), "menu Menu 1"), 13);
   // The home chapter's rooms belong to another level set; without them the request drops.
-  const bool left = FrameOf(r.TraceLines(), "switch Menu Home_Room") == 13 ||
-                    FrameOf(r.TraceLines(), "request-dropped Home_Room") == 13;
+  const bool left = FirstFrame(r.TraceLines(), "switch Menu Home_Room") == 13 ||
+                    FirstFrame(r.TraceLines(), "request-dropped Home_Room") == 13;
   EXPECT_TRUE(left) << r.out;
 }
 
@@ -98,8 +92,8 @@ TEST_F(MenuReplay, QuitThenYesEndsTheRun) {
   GameResult r = tree_.Run(Taps({{10, "UP"}, {20, "SPACE"}, {40, "SPACE"}}), 400, "Menu");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> lines = r.TraceLines();
-  EXPECT_EQ(FrameOf(lines, "menu Menu 5"), 23);
-  EXPECT_EQ(FrameOf(lines, "menu Menu 6"), 43);
+  EXPECT_EQ(FirstFrame(lines, "menu Menu 5"), 23);
+  EXPECT_EQ(FirstFrame(lines, "menu Menu 6"), 43);
   // The loop stops after the frame in which Yes was chosen.
   EXPECT_EQ(tree_.Dump()["frame"].asInt(), 44);
 }
@@ -116,7 +110,7 @@ TEST_F(MenuReplay, QuitThenNoOrEscapeClosesTheConfirmation) {
     GameResult r = tree_.Run(Taps(taps), 60, "Menu");
     ASSERT_EQ(r.status, 0) << r.err;
     if (std::string(close) == "no") {
-      EXPECT_EQ(FrameOf(r.TraceLines(), "menu Menu 7"), 43);
+      EXPECT_EQ(FirstFrame(r.TraceLines(), "menu Menu 7"), 43);
     }
     Json::Value dump = tree_.Dump();
     EXPECT_EQ(dump["frame"].asInt(), 60) << close;

@@ -11,6 +11,7 @@
 #include "physics/Physics.h"
 #include "sound/SoundComponent.h"
 #include "tests/player/InRoom.h"
+#include "tests/support/TraceLines.h"
 
 namespace {
 
@@ -216,13 +217,10 @@ TEST_F(CloneInBareRoom, WithoutCountdownOrWarningTheCloneStillWorksAndEachIsRepo
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_FALSE(Hero()->cloneActive);
   EXPECT_TRUE(Hero()->controllingPlayer);
-  auto count = [&](const std::string& part) {
-    size_t n = 0;
-    for (size_t at = out.find(part); at != std::string::npos; at = out.find(part, at + 1)) ++n;
-    return n;
-  };
-  EXPECT_EQ(count("PlayerBehaviour: level \"Library_2\": no object \"Clone_Tick\""), 1u) << out;
-  EXPECT_EQ(count("PlayerBehaviour: level \"Library_2\": no object \"Clone Timer\""), 1u) << out;
+  EXPECT_EQ(Occurrences(out, "PlayerBehaviour: level \"Library_2\": no object \"Clone_Tick\""), 1u)
+      << out;
+  EXPECT_EQ(Occurrences(out, "PlayerBehaviour: level \"Library_2\": no object \"Clone Timer\""), 1u)
+      << out;
 }
 
 TEST_F(CloneInBareRoom, ACloneOnlySpriteShowsExactlyWhileTheCloneIsControlled) {

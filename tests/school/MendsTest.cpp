@@ -2,7 +2,6 @@
 // it: a body that is no character on a switch, a comic glide already on its target, missing
 // partners, switch names without their number, the vent grille with the clone out.
 #include <gtest/gtest.h>
-
 #include <json/reader.h>
 
 #include <memory>
@@ -14,16 +13,11 @@
 #include "scripts/player/switches/Switch.h"
 #include "scripts/player/switches/VentManager.h"
 #include "tests/school/SchoolGame.h"
+#include "tests/support/TraceLines.h"
 
 namespace {
 
 using school::SchoolGame;
-
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 Json::Value Entry(const std::string& json) {
   Json::Value value;
@@ -132,7 +126,7 @@ TEST(Mends, MissingPartnersAreReportedOnceAndTheHeroStaysFree) {
     }
     game.Steps(5);
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(Count(out, c.report), 1) << out;
+    EXPECT_EQ(Occurrences(out, c.report), 1u) << out;
     EXPECT_TRUE(SchoolGame::Hero()->controllable);
   }
 }
@@ -165,8 +159,8 @@ TEST(Mends, ASwitchNameWithoutItsNumberDeliversNothing) {
   EXPECT_EQ(SchoolGame::Script<Switch>("Switch12")->switchIndex, 12);
   EXPECT_EQ(lock->failures[0], 1) << "12 is in no stage: the lock resets";
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(Count(out, "\"Switch\" has no switch number"), 1) << out;
-  EXPECT_EQ(Count(out, "\"SwitchX\" has no switch number"), 1) << out;
+  EXPECT_EQ(Occurrences(out, "\"Switch\" has no switch number"), 1u) << out;
+  EXPECT_EQ(Occurrences(out, "\"SwitchX\" has no switch number"), 1u) << out;
 }
 
 TEST(Mends, TheGrilleWithTheCloneOutGivesControlBack) {
@@ -204,7 +198,8 @@ TEST(Mends, ASceneTriggerInALevelWithoutAScenePlaysNothing) {
   game.ReadAll();
   game.Steps(5);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(Count(out, "CinematicEvent: level \"Courtyard\": no scene for this level"), 1) << out;
+  EXPECT_EQ(Occurrences(out, "CinematicEvent: level \"Courtyard\": no scene for this level"), 1u)
+      << out;
   EXPECT_FALSE(SchoolGame::Script<CinematicEvent>("CinematicTrigger")->running);
   EXPECT_TRUE(SchoolGame::Hero()->controllable);
 }

@@ -39,11 +39,12 @@ void TestRoom::AddScript(const std::string& name, std::function<MonoBehaviour*()
   tables_.scripts.push_back({name, std::move(make)});
 }
 
-TestRoom& TestRoom::Start(const std::string& level, int frameMs) {
+TestRoom& TestRoom::Start(const std::string& level, int frameMs, bool trace) {
   RunOptions options;
   options.headless = true;
   options.frameMs = frameMs;
   options.startLevel = level;
+  options.trace = trace;
   return Start(options);
 }
 

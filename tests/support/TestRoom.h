@@ -47,9 +47,9 @@ class TestRoom {
   void AddScript(const std::string& name, std::function<MonoBehaviour*()> make);
 
   // Starts the game in process at level, headless, the clock advancing frameMs per
-  // reading; or with the given options. A running game is shut down first. The game runs
-  // in the tree's directory until it stops.
-  TestRoom& Start(const std::string& level, int frameMs = 16);
+  // reading, with the trace on standard output when asked; or with the given options. A
+  // running game is shut down first. The game runs in the tree's directory until it stops.
+  TestRoom& Start(const std::string& level, int frameMs = 16, bool trace = false);
   TestRoom& Start(const RunOptions& options);
   // Shuts the game down (also on destruction).
   void Stop();

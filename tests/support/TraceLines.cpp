@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/GameProcess.h"
+
 std::vector<std::string> Matching(const std::vector<std::string>& lines, const std::string& part) {
   std::vector<std::string> found;
   for (const std::string& line : lines)
@@ -50,4 +52,21 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
   const std::vector<long> frames = InOrder(lines, parts);
   for (size_t i = 0; i < parts.size(); ++i)
     EXPECT_GE(frames[i], 0) << "missing or out of order: " << parts[i];
+}
+
+std::vector<std::string> TraceLinesOf(const std::string& out) {
+  GameResult captured;
+  captured.out = out;
+  return captured.TraceLines();
+}
+
+long FirstFrame(const std::vector<std::string>& lines, const std::string& part) {
+  const std::vector<std::string> found = Matching(lines, part);
+  return found.empty() ? -1 : TraceFrame(found.front());
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
 }

@@ -1,5 +1,6 @@
 // Looking for things in trace lines ("trace <frame> <event> <args>").
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,3 +15,9 @@ void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std:
 std::string TraceOnly(const std::string& out);
 // The frame number of a trace line (-1 when it is not one).
 long TraceFrame(const std::string& line);
+// The trace lines of captured standard output, without their line ends.
+std::vector<std::string> TraceLinesOf(const std::string& out);
+// The frame of the first line containing part; -1 when none does.
+long FirstFrame(const std::vector<std::string>& lines, const std::string& part);
+// How many times part stands in text (captured output: trace lines and diagnostics).
+size_t Occurrences(const std::string& text, const std::string& part);
