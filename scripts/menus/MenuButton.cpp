@@ -108,6 +108,9 @@ void MenuButton::Update() {
   if (!confirmOpen) {
     if (IsKeyReleased(kDown)) MoveDown();
     if (IsKeyReleased(kUp)) MoveUp();
+  } else if (question.asking) {
+    for (int key : {kUp, kDown, kLeft, kRight})
+      if (IsKeyReleased(key)) OtherAnswer();
   } else {
     if (IsKeyReleased(kLeft) && selection == noIndex) {
       --selection;
@@ -152,22 +155,50 @@ void MenuButton::MoveUp() {
   Place(ItemX(), y);
 }
 
-void MenuButton::ToggleConfirmation() {
-  confirmOpen = !confirmOpen;
+void MenuButton::ToggleConfirmation() { ShowBox(!confirmOpen); }
+
+void MenuButton::ShowBox(bool show) {
+  confirmOpen = show;
+  if (!show) question.PutBack();
   MenuObjects::Sprite(confirmObjects[0]).visible = confirmOpen;
   for (size_t i = 1; i < confirmObjects.size(); ++i)
     MenuObjects::Text(confirmObjects[i]).visible = confirmOpen;
   if (confirmOpen) {
     selection = yesIndex;
-    Place(kYesX, kYesY);
+    const glm::vec2 at = question.asking ? question.CursorAt(true) : glm::vec2(kYesX, kYesY);
+    Place(at.x, at.y);
   } else {
     selection = 1;
     Place(ItemX(), topY);
   }
 }
 
+void MenuButton::OtherAnswer() {
+  selection = selection == yesIndex ? noIndex : yesIndex;
+  const glm::vec2 at = question.CursorAt(selection == yesIndex);
+  Place(at.x, at.y);
+}
+
+void MenuButton::StartGame() {
+  // Read when asked, so that a save written since the menu opened counts and a bad one
+  // is reported when it matters.
+  if (ChapterProgress::Find(saved) != ChapterProgress::Loaded::Read) {
+    RequestLevel(kMenuTargets[0].normal);
+    return;
+  }
+  question.Ask(confirmObjects, saved.chapter);
+  ShowBox(true);
+}
+
 void MenuButton::Choose() {
   MenuObjects::TraceChoice(std::to_string(selection));
+  if (question.asking && (selection == yesIndex || selection == noIndex)) {
+    const bool continuing = selection == yesIndex;
+    ShowBox(false);
+    if (continuing) ChapterProgress::Continue(saved);
+    RequestLevel(continuing ? saved.level : kMenuTargets[0].normal);
+    return;
+  }
   if (selection == yesIndex) {
     ENGINE->running = false;
     return;
@@ -181,6 +212,10 @@ void MenuButton::Choose() {
     return;
   }
   if (selection < 1 || selection >= itemCount) return;
+  if (isMenu && selection == 1) {
+    StartGame();
+    return;
+  }
   const bool dream = MenuScheme::DreamShowing(owner);
   const size_t i = static_cast<size_t>(selection - 1);
   const ItemTarget& target = isMenu ? kMenuTargets.at(i) : kPauseTargets.at(i);
@@ -196,6 +231,7 @@ void MenuButton::Dump(Json::Value& fields) const {
   fields["blinkTimer"] = blinkTimer;
   fields["blinkOn"] = blinkOn;
   fields["confirmOpen"] = confirmOpen;
+  fields["continueAsked"] = question.asking;
   fields["levelName"] = levelName;
   fields["returnLevel"] = returnLevel;
   fields["isMenu"] = isMenu;

@@ -120,3 +120,19 @@ TEST_F(MenuWindow, GoldenScreenshotsOfTheTitleSceneAndTheOptions) {
 }
 
 }  // namespace
+
+// With a chapter saved, Start asks in the quit question's box: the two answers stacked,
+// the cursor before Continue.
+TEST_F(MenuWindow, GoldenScreenshotOfTheContinueQuestion) {
+  tree_.Write("data/config.ini",
+              "[Setting]\nwindowsX=640\nwindowsY=360\nfullscreen=0\nLevel_dir=data/\nvsync=0\n");
+  tree_.Write("saves/progress.json",
+              "{\"version\": 1, \"level\": \"Courtyard_After\", \"chapter\": \"The last dream\"}\n");
+  tree_.Write("start.txt", "20 tap SPACE 3\n");
+  const std::string actual = tree_.Path("menu_continue.png");
+  GameResult r = GameProcess::Run({"--root", tree_.Root(), "--start-level", "Menu", "--frame-ms", "16",
+                                   "--frames", "40", "--replay", tree_.Path("start.txt"), "--config-dir",
+                                   tree_.Path("saves"), "--screenshot", actual});
+  ASSERT_EQ(r.status, 0) << r.err;
+  Golden::ExpectFile(actual, "menu_continue.png", {kTolerance, kMaxDiffering});
+}
