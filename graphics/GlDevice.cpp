@@ -25,30 +25,6 @@ GLenum Format(PixelChannels channels) {
   }
 }
 
-// The next mipmap level of an 8-bit image: half the size (at least 1), each pixel the
-// rounded mean of the 2 x 2 block above it (clamped at odd edges).
-std::vector<unsigned char> HalfSize(const unsigned char* src, int width, int height, int channels,
-                                    int& halfWidth, int& halfHeight) {
-  halfWidth = width > 1 ? width / 2 : 1;
-  halfHeight = height > 1 ? height / 2 : 1;
-  std::vector<unsigned char> out(static_cast<size_t>(halfWidth) * halfHeight * channels);
-  auto at = [&](int x, int y, int c) {
-    return static_cast<int>(
-        src[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) *
-                channels +
-            c]);
-  };
-  for (int y = 0; y < halfHeight; ++y)
-    for (int x = 0; x < halfWidth; ++x)
-      for (int c = 0; c < channels; ++c) {
-        const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
-                        at(2 * x + 1, 2 * y + 1, c);
-        out[(static_cast<size_t>(y) * halfWidth + x) * channels + c] =
-            static_cast<unsigned char>((sum + 2) / 4);
-      }
-  return out;
-}
-
 }  // namespace
 
 bool GlDevice::CreateContext(bool vsync) {
@@ -134,26 +110,35 @@ uint32_t GlDevice::UploadTexture(int width, int height, PixelChannels channels,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     // No mipmaps: a GL_LINEAR minification filter never samples them.
   } else if (pixels && width > 0 && height > 0) {
-    // The default filter samples mipmaps, so a sprite needs them. They are made here
-    // rather than by glGenerateMipmap, which on the software renderer is slow for sizes
-    // that are not powers of two (the game's textures took 1.3 s to the first frame with
-    // it, under 0.5 s with this 2 x 2 box filter).
-    std::vector<unsigned char> level;
-    const unsigned char* above = pixels;
-    int w = width;
-    int h = height;
-    for (GLint n = 1; w > 1 || h > 1; ++n) {
-      int halfW = 0;
-      int halfH = 0;
-      level = HalfSize(above, w, h, channels, halfW, halfH);
-      above = level.data();
-      w = halfW;
-      h = halfH;
-      glTexImage2D(GL_TEXTURE_2D, n, static_cast<GLint>(format), w, h, 0, format,
-                   GL_UNSIGNED_BYTE, level.data());
+    // The default filter samples mipmaps, so a sprite needs them. They are made by the
+    // box filter of MipChain rather than by glGenerateMipmap, which on the software
+    // renderer is slow for sizes that are not powers of two.
+    ImageLevel level{width, height, {pixels, pixels + static_cast<size_t>(width) * height * channels}};
+    for (GLint n = 1; level.width > 1 || level.height > 1; ++n) {
+      level = MipChain::Half(level, channels);
+      glTexImage2D(GL_TEXTURE_2D, n, static_cast<GLint>(format), level.width, level.height, 0,
+                   format, GL_UNSIGNED_BYTE, level.pixels.data());
     }
   }
   return texture;
+}
+
+void GlDevice::FillTexture(uint32_t texture, PixelChannels channels,
+                           const std::vector<ImageLevel>& levels) {
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  const GLenum format = Format(channels);
+  for (size_t n = 0; n < levels.size(); ++n) {
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(n), static_cast<GLint>(format), levels[n].width,
+                 levels[n].height, 0, format, GL_UNSIGNED_BYTE, levels[n].pixels.data());
+  }
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
+void GlDevice::DeleteTexture(uint32_t texture) {
+  const GLuint name = texture;
+  glDeleteTextures(1, &name);
 }
 
 void GlDevice::BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) {

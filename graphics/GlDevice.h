@@ -21,6 +21,9 @@ class GlDevice : public RenderDevice {
   void SetUnpackAlignment(int alignment) override;
   uint32_t UploadTexture(int width, int height, PixelChannels channels, const unsigned char* pixels,
                          TextureUse use) override;
+  void FillTexture(uint32_t texture, PixelChannels channels,
+                   const std::vector<ImageLevel>& levels) override;
+  void DeleteTexture(uint32_t texture) override;
   bool WantsPixels() const override { return true; }
   bool Draws() const override { return true; }
   void BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) override;

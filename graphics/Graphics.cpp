@@ -14,6 +14,7 @@
 #include "graphics/DrawableObject.h"
 #include "graphics/Emitter.h"
 #include "graphics/NullDevice.h"
+#include "graphics/PictureStore.h"
 #include "graphics/PngFile.h"
 #include "graphics/SpriteRenderer.h"
 #include "graphics/TextRenderer.h"
@@ -183,6 +184,8 @@ void Graphics::SendMessage(Message* message) {
     SetClearColor(static_cast<ClearColorMsg*>(message)->color);
   else if (message->id == MessageId::WindowResized)
     ReadClientRect();
+  else if (message->id == MessageId::LevelStart)
+    PicturesForLevelStart();
 }
 
 void Graphics::Update(float dt) {
@@ -229,6 +232,9 @@ void Graphics::Update(float dt) {
 void Graphics::Clear() {
   worldList.clear();
   uiList.clear();
+  // Every level is unloaded: what the next level start names is decoded again.
+  levelPictures_.clear();
+  if (pictures_) pictures_->Cancel();
 }
 
 void Graphics::SortDrawLists() {

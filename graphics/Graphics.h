@@ -21,6 +21,7 @@ class Value;
 
 class DrawableObject;
 class NullDevice;
+class PictureStore;
 class SpriteRenderer;
 class TextRenderer;
 class Transform;
@@ -107,6 +108,8 @@ class Graphics : public System {
   void WriteShotsOfThisFrame() const;
 
   RenderDevice& Device() { return *device_; }
+  // The pictures with a window (decoded when a level names them); null headless.
+  PictureStore* Pictures() { return pictures_.get(); }
   // The recording device of headless runs; null with a real window.
   NullDevice* Recorder();
 
@@ -138,6 +141,8 @@ class Graphics : public System {
   bool BuildProgram(const std::string& vertexPath, const std::string& fragmentPath,
                     uint32_t& program);
   void LoadResources();
+  // The pictures of the level that starts resident, those no loaded level names freed.
+  void PicturesForLevelStart();
   // Sets "ortho" of the programs in the given order, each bound in turn. A rectangle of
   // width or height 0 is not applied: the last projection of the same kind stays.
   enum class Projection { Window, Camera, Ui };
@@ -150,6 +155,9 @@ class Graphics : public System {
   void DrawQuad();
 
   std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<PictureStore> pictures_;
+  // The pictures each loaded level names, found when it first starts.
+  std::map<std::string, std::vector<std::string>> levelPictures_;
   bool vsync_;
   std::string dataDir_;
   // Last projection applied per kind, for the zero-size rule; a zero size is reported

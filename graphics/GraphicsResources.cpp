@@ -1,6 +1,6 @@
 // The resource tables of Graphics: "TextureAnim.json" with its fonts (FreeType, glyphs of
-// codes 0 to 127 at 100 pixels), textures (SOIL) and sprite-sheet animations.
-#include <SOIL/SOIL.h>
+// codes 0 to 127 at 100 pixels), textures (PictureStore with a window) and sprite-sheet
+// animations.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -12,6 +12,10 @@
 #include "engine/Diagnostic.h"
 #include "engine/Fatal.h"
 #include "graphics/Graphics.h"
+#include "graphics/PictureStore.h"
+#include "objects/GameObject.h"
+#include "objects/Level_Manager.h"
+#include "objects/NameUse.h"
 #include "objects/JsonRead.h"
 
 namespace {
@@ -95,8 +99,6 @@ bool Graphics::LoadTexture(const std::string& path, const std::string& name, boo
       return false;
     }
   }
-  file.clear();
-  file.seekg(0);
   // The image is decoded with the channel count its upload declares, so GL never reads
   // past the pixels when a file and its "rgba" flag disagree.
   const int wanted = rgba ? 4 : 3;
@@ -106,26 +108,41 @@ bool Graphics::LoadTexture(const std::string& path, const std::string& name, boo
     textureTable[name] = device_->UploadTexture(0, 0, wanted, nullptr, TextureUse::Sprite);
     return true;
   }
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)),
-                                         std::istreambuf_iterator<char>());
   file.close();
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  unsigned char* pixels = SOIL_load_image_from_memory(bytes.data(), static_cast<int>(bytes.size()),
-                                                      &width, &height, &channels, wanted);
-  if (!pixels) {
-    Diagnose("", "", "Failed to load texture: %s\n%s", path.c_str(), SOIL_last_result());
-    return false;
+  if (!pictures_) pictures_ = std::make_unique<PictureStore>(*device_, textureTable);
+  return pictures_->Add(path, name, rgba);
+}
+
+void Graphics::PicturesForLevelStart() {
+  const Level* level = LEVELMANAGER ? LEVELMANAGER->currentLevel : nullptr;
+  if (!pictures_ || !level) return;
+  auto [named, first] = levelPictures_.try_emplace(level->GetName());
+  if (first) {
+    // What the level's components and scripts name; an animation stands for its sheet.
+    NameUses uses;
+    for (const GameObject* object : level->objects)
+      for (const Component* component : object->components) component->Uses(uses);
+    for (const NameUse& use : uses) {
+      const std::string kind = use.kind;
+      if (kind == "texture") {
+        named->second.push_back(use.name);
+      } else if (kind == "animation") {
+        auto animation = animationTable.find(use.name);
+        if (animation != animationTable.end() && animation->second)
+          named->second.push_back(animation->second->texture);
+      }
+    }
   }
-  Diagnose("", "", "[%s] Loaded from : %s", name.c_str(), path.c_str());
-  if (channels != wanted) {
-    Diagnose("", "", "[%s] %s has %d channels; read as %d (\"rgba\" is %s)", name.c_str(),
-             path.c_str(), channels, wanted, rgba ? "true" : "false");
+  pictures_->MakeResident(named->second);
+  std::set<std::string> keep;
+  std::set<std::string> loaded;
+  for (const auto& [name, pictures] : levelPictures_) {
+    auto found = LEVELMANAGER->levels.find(name);
+    if (found == LEVELMANAGER->levels.end() || !found->second->loaded) continue;
+    loaded.insert(name);
+    keep.insert(pictures.begin(), pictures.end());
   }
-  textureTable[name] = device_->UploadTexture(width, height, wanted, pixels, TextureUse::Sprite);
-  SOIL_free_image_data(pixels);
-  return true;
+  pictures_->KeepOnly(keep, loaded);
 }
 
 void Graphics::AddAnimation(const std::string& name, const std::string& tex, int framesX,
@@ -211,6 +228,8 @@ bool Graphics::LoadFont(const std::string& path, const std::string& name) {
 }
 
 uint32_t Graphics::TextureName(const std::string& name) const {
+  // A picture is drawn only once it is resident.
+  if (pictures_) pictures_->Use(name);
   auto found = textureTable.find(name);
   return found == textureTable.end() ? 0 : found->second;
 }

@@ -33,6 +33,8 @@ class NullDevice : public RenderDevice {
                   uint32_t& ebo) override;
   void SetUnpackAlignment(int alignment) override { unpackAlignment = alignment; }
   uint32_t UploadTexture(int, int, PixelChannels, const unsigned char*, TextureUse) override;
+  void FillTexture(uint32_t, PixelChannels, const std::vector<ImageLevel>&) override {}
+  void DeleteTexture(uint32_t) override {}
   bool WantsPixels() const override { return false; }
   bool Draws() const override { return recording; }
   void BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) override;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "graphics/MipChain.h"
+
 enum class ShaderStage { Vertex, Fragment };
 
 // How a texture is uploaded: a sprite image keeps the GL defaults (mipmapped
@@ -46,6 +48,12 @@ class RenderDevice {
   // null device. Returns the texture name.
   virtual uint32_t UploadTexture(int width, int height, PixelChannels channels,
                                  const unsigned char* pixels, TextureUse use) = 0;
+  // Gives texture (a name UploadTexture made without pixels) the images of levels, level 0
+  // first: a sprite and the mipmaps made with it. The texture bound before stays bound.
+  virtual void FillTexture(uint32_t texture, PixelChannels channels,
+                           const std::vector<ImageLevel>& levels) = 0;
+  // Frees a texture and its name (a picture no loaded level shows).
+  virtual void DeleteTexture(uint32_t texture) = 0;
   // False when image files need not be decoded (nothing is uploaded).
   virtual bool WantsPixels() const = 0;
   // False when draw calls reach no screen and no one watches them (the null device
