@@ -273,13 +273,9 @@ TEST_P(FinalComicEscape, EscapeAtAnyStepGoesHomeOnce) {
   }
   std::fflush(stdout);
   const std::string out = testing::internal::GetCapturedStdout();
-  const std::vector<std::string> lines = TraceLinesOf(out);
-  EXPECT_EQ(Matching(lines, "switch Dungeon_Final").size(), 1u);
-  EXPECT_EQ(Matching(lines, "switch Dungeon_Final Home_Room_End").size(), 1u);
-  EXPECT_EQ(Matching(lines, "comic end Dungeon_Final").size(), 1u);
-  EXPECT_EQ(Matching(lines, "comic step 6 Dungeon_Final").size(), 1u)
+  ExpectComicLeftOnce(out, "Dungeon_Final", "Home_Room_End");
+  EXPECT_EQ(Matching(TraceLinesOf(out), "comic step 6 Dungeon_Final").size(), 1u)
       << "Escape goes to the last step";
-  EXPECT_EQ(out.find("Cutscene:"), std::string::npos) << "the last room misses nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FinalComicEscape, ::testing::Range(1, 7));

@@ -45,6 +45,16 @@ class LibraryRoom : public ::testing::Test {
     room_.Steps(3);
     return true;
   }
+  // What a comic left by Escape leaves in the captured output of its run: one switch, from
+  // its level to next, one end of the comic, and no piece reported missing.
+  static void ExpectComicLeftOnce(const std::string& out, const std::string& level,
+                                  const std::string& next) {
+    const std::vector<std::string> lines = TraceLinesOf(out);
+    EXPECT_EQ(Matching(lines, "switch " + level).size(), 1u);
+    EXPECT_EQ(Matching(lines, "switch " + level + " " + next).size(), 1u);
+    EXPECT_EQ(Matching(lines, "comic end " + level).size(), 1u);
+    EXPECT_EQ(out.find("Cutscene:"), std::string::npos) << "the comic's level misses nothing";
+  }
   // Puts the hero's feet box centre at (x, y).
   static void FeetAt(float x, float y) { TestRoom::Place("Player", x, y + 60.0f); }
   static glm::vec3 At(const std::string& name) {

@@ -182,12 +182,7 @@ TEST_P(RoofEscape, EscapeAtAnyStepWakesHimInTheReadingRoom) {
     room_.Stop();
   }
   std::fflush(stdout);
-  const std::string out = testing::internal::GetCapturedStdout();
-  const std::vector<std::string> lines = TraceLinesOf(out);
-  EXPECT_EQ(Matching(lines, "switch Library_Roof").size(), 1u);
-  EXPECT_EQ(Matching(lines, "switch Library_Roof Library_2_After").size(), 1u);
-  EXPECT_EQ(Matching(lines, "comic end Library_Roof").size(), 1u);
-  EXPECT_EQ(out.find("Cutscene:"), std::string::npos) << "a comic-only level misses nothing";
+  ExpectComicLeftOnce(testing::internal::GetCapturedStdout(), "Library_Roof", "Library_2_After");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RoofEscape, ::testing::Range(1, 9));
