@@ -36,16 +36,41 @@ std::string Name(const ::testing::TestParamInfo<MissingCase>& info) {
   return name;
 }
 
+// The game on the game's own data with the case's level written without its partner, the
+// output captured from the start; Reported() stops it and counts the case's report.
+class MissingPartner : public ::testing::TestWithParam<MissingCase> {
+ protected:
+  void SetUp() override {
+    game.EditLevel(GetParam().level, [&](Json::Value& objects) {
+      SchoolGame::RemoveObject(objects, GetParam().removed);
+    });
+    testing::internal::CaptureStdout();
+    capturing_ = true;
+  }
+  // A test that stopped early still hands the output back.
+  void TearDown() override {
+    if (capturing_) testing::internal::GetCapturedStdout();
+  }
+  size_t Reported() {
+    game.Stop();
+    std::fflush(stdout);
+    capturing_ = false;
+    const std::string out = testing::internal::GetCapturedStdout();
+    const size_t n = Occurrences(out, GetParam().report);
+    if (n != 1) std::printf("%s\n", out.c_str());
+    return n;
+  }
+  SchoolGame game;
+
+ private:
+  bool capturing_ = false;
+};
+
 // ---- The courtyard: the cage opens and he walks on -------------------------------------
 
-class CourtyardWithout : public ::testing::TestWithParam<MissingCase> {};
+class CourtyardWithout : public MissingPartner {};
 
 TEST_P(CourtyardWithout, TheCageOpensWithTheKeyAndTheHeroHasControl) {
-  SchoolGame game;
-  game.EditLevel(GetParam().level, [&](Json::Value& objects) {
-    SchoolGame::RemoveObject(objects, GetParam().removed);
-  });
-  testing::internal::CaptureStdout();
   game.Start(GetParam().level);
   game.Steps(10);
   game.ReadAll();
@@ -57,10 +82,7 @@ TEST_P(CourtyardWithout, TheCageOpensWithTheKeyAndTheHeroHasControl) {
   game.Steps(5);
   EXPECT_EQ(SchoolGame::Sprite("Fountain_Event")->name, "CageWOLock");
   EXPECT_TRUE(SchoolGame::Hero()->controllable) << "the cage gives control back itself";
-  game.Stop();
-  std::fflush(stdout);
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(Occurrences(out, GetParam().report), 1u) << out;
+  EXPECT_EQ(Reported(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,14 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The classroom with the lights on, and the memory: no "bully" without its scenes ---
 
-class LightsOnWithout : public ::testing::TestWithParam<MissingCase> {};
+class LightsOnWithout : public MissingPartner {};
 
 TEST_P(LightsOnWithout, TheHeroStaysFreeAndTheBullyLineNeverComes) {
-  SchoolGame game;
-  game.EditLevel(GetParam().level, [&](Json::Value& objects) {
-    SchoolGame::RemoveObject(objects, GetParam().removed);
-  });
-  testing::internal::CaptureStdout();
   game.Start("School_Floor_2_After");
   game.Frames(3);
   School_Data* record = SchoolGame::Script<School_Data>("School_Data_After");
@@ -102,10 +119,7 @@ TEST_P(LightsOnWithout, TheHeroStaysFreeAndTheBullyLineNeverComes) {
   EXPECT_FALSE(bully);
   EXPECT_EQ(SchoolGame::Level(), GetParam().level) << "the scene that would move him on is missing";
   EXPECT_TRUE(SchoolGame::Hero()->controllable) << "in " << SchoolGame::Level();
-  game.Stop();
-  std::fflush(stdout);
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(Occurrences(out, GetParam().report), 1u) << out;
+  EXPECT_EQ(Reported(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Classroom, LightsOnWithout,
