@@ -180,6 +180,30 @@ TEST_F(ChapterContinue, AFirstRoomEnteredAgainLeavesTheSaveAsTheChapterBegan) {
   fs::remove_all(dir);
 }
 
+// The records come back into the first room: the school record's flags (a mistyped one
+// keeps the room's own value) and the clue marker's picture and place.
+TEST(ChapterContinueMenu, ContinueGivesTheFirstRoomTheSavedRecords) {
+  const std::string dir = FreshDir("continue-records");
+  std::ofstream(dir + "/progress.json")
+      << "{\"version\": 1, \"level\": \"Courtyard_After\", \"chapter\": \"The last dream\", \"records\": {"
+         "\"School_Data_After\": {\"itemTaken\": true, \"clueStage\": 2, \"laptop1Unplugged\": \"yes\"},"
+         "\"Clue\": {\"sprite\": {\"name\": \"cage_key\", \"animated\": false},"
+         " \"transform\": {\"position\": [-300, 120]}}}}\n";
+  const std::string replay = WriteReplay(dir, std::string(kToTheQuestion) + "340 tap SPACE 3\n");
+  const GameResult run = GameProcess::Run({"--headless", "--frame-ms", "16", "--trace", "--replay", replay,
+                                           "--frames", "350", "--config-dir", dir, "--dump", dir + "/d.json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const Json::Value d = dump::Read(dir + "/d.json");
+  ASSERT_EQ(d["level"].asString(), "Courtyard_After");
+  EXPECT_TRUE(dump::Field(d, "School_Data_After", "itemTaken").asBool());
+  EXPECT_EQ(dump::Field(d, "School_Data_After", "clueStage").asInt(), 2);
+  EXPECT_FALSE(dump::Field(d, "School_Data_After", "laptop1Unplugged").asBool());
+  EXPECT_EQ(dump::Field(d, "Clue", "picture").asString(), "cage_key");
+  EXPECT_FLOAT_EQ(dump::X(d, "Clue"), -300.0f);
+  EXPECT_FLOAT_EQ(dump::Y(d, "Clue"), 120.0f);
+  fs::remove_all(dir);
+}
+
 std::string SaveOf(const char* level) {
   ChapterProgress p;
   p.level = level;
