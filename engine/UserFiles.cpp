@@ -1,18 +1,13 @@
 // The player's files and where they go.
 #include "engine/UserFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/Engine.h"
 #include "engine/RunOptions.h"
+#include "platform/OutputFile.h"
 
 namespace {
 
@@ -58,34 +53,5 @@ bool UserFiles::Write(const std::string& path, const std::string& bytes, std::st
     error = ec.message();
     return false;
   }
-  // The temporary file sits beside the target, so the rename never crosses a file system
-  // and a reader finds the old file or the new one, never half of one.
-  const std::string name = std::filesystem::path(path).filename().string();
-  const std::string temp =
-      (dir.empty() ? std::string() : dir.string() + "/") + "." + name + ".tmp-" + std::to_string(getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (!ok) error = std::strerror(errno);
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = std::strerror(errno);
-  }
-  if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
-    ok = false;
-    error = std::strerror(errno);
-  }
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  return OutputFile::WriteWhole(path, bytes, error);
 }

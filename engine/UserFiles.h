@@ -15,7 +15,7 @@ class UserFiles {
   // The same for the running engine's options.
   static std::string SettingsPath();
   static std::string ProgressPath();
-  // Writes bytes whole at path (a temporary file beside it, then a rename), making its
-  // directory first. False with error set when anything failed; the old file then stays.
+  // Writes bytes whole at path through platform/OutputFile (a temporary file beside it,
+  // then a rename), making its directory first. False with error set when anything failed; the old file then stays.
   static bool Write(const std::string& path, const std::string& bytes, std::string& error);
 };
