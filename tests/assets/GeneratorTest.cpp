@@ -69,6 +69,8 @@ TEST(Generator, BadSourcesNameTheirFileAndLine) {
         {"pictures", "palette p\npicture A size=4x4\n  blob 1 2\nend\n", "bad.txt:3: unknown drawing step 'blob'"},
         {"pictures", "palette p\npicture A size=4x4\n  rect 0 0 2+ 2 x\nend\n", "bad.txt:3: cannot read the expression"},
         {"pictures", "palette p\npicture A size=4x4\n  rect 0 0 2 2 mauve\nend\n", "bad.txt:3: unknown colour 'mauve'"},
+        {"pictures", "palette p\npicture A size=4x4\n  for b 0 1\n    rect 0 0 1 1 x when=$b%2==0\n  endfor\nend\n",
+         "bad.txt:4: '==' compares words, not numbers: compare '0%2' with < or >"},
         {"pictures", "palette p\npicture A size=99999x4\nend\n", "bad.txt:2: size is larger than 4096 on a side"},
         {"pictures", "palette p\npicture A size=4x4\n  for k 0 99999999\n  endfor\nend\n",
          "bad.txt:3: a loop of more than 10000 turns"},

@@ -103,6 +103,10 @@ bool Condition(const std::string& text, const Line& at) {
         auto p = text.find(op);
         if (p == std::string::npos) continue;
         std::string left = text.substr(0, p), right = text.substr(p + 2);
+        // The words are compared as written, so a sum on the left ("1%2") never equals the
+        // number it makes: such a step would silently never (or always) draw.
+        if (left.find_first_of("+*/%()") != std::string::npos || left.find('-', 1) != std::string::npos)
+            at.Fail("'" + std::string(op) + "' compares words, not numbers: compare '" + left + "' with < or >");
         bool any = false;
         size_t start = 0;
         while (start <= right.size()) {
