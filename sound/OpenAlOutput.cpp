@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "engine/Diagnostic.h"
 #include "sound/Sound.h"
 #include "sound/SoundFile.h"
 
@@ -87,12 +88,18 @@ std::string OpenAlOutput::Version() const {
   return version ? version : "";
 }
 
-bool OpenAlOutput::Load(Sound& sound, SoundFile& file, std::string& error) {
+bool OpenAlOutput::Load(Sound& sound, SoundFile& file, std::string&) {
+  // Most sounds first play long after start-up, so their decoding waits for no one.
+  decodes_->Begin(&sound, std::move(file));
+  return true;
+}
+
+void OpenAlOutput::Fill(Sound& sound) {
   std::vector<int16_t> samples;
-  const int64_t frames = file.ReadAll(samples);
+  const int64_t frames = decodes_->Take(&sound, samples);
   if (frames <= 0) {
-    error = "its samples could not be read";
-    return false;
+    Diagnose("sound", sound.GetName(), "cannot load the sound (its samples could not be read); it plays nothing");
+    return;
   }
   // A damaged file plays what could be read; the length follows.
   sound.frames = frames;
@@ -104,14 +111,17 @@ bool OpenAlOutput::Load(Sound& sound, SoundFile& file, std::string& error) {
                static_cast<ALsizei>(samples.size() * sizeof(int16_t)), sound.sampleRate);
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &buffer);
-    error = "OpenAL would not take its samples";
-    return false;
+    Diagnose("sound", sound.GetName(), "cannot load the sound (OpenAL would not take its samples); it plays nothing");
+    return;
   }
   sound.buffer = buffer;
-  return true;
 }
 
 void OpenAlOutput::Unload(Sound& sound) {
+  if (decodes_->Pending(&sound)) {
+    std::vector<int16_t> unused;
+    decodes_->Take(&sound, unused);
+  }
   if (!sound.buffer) return;
   // Stop() has detached it from every source: an attached buffer cannot be deleted.
   ALuint buffer = sound.buffer;
@@ -119,7 +129,8 @@ void OpenAlOutput::Unload(Sound& sound) {
   sound.buffer = 0;
 }
 
-void OpenAlOutput::Start(int voice, const Sound& sound) {
+void OpenAlOutput::Start(int voice, Sound& sound) {
+  if (decodes_->Pending(&sound)) Fill(sound);
   const ALuint source = sources_[voice];
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, static_cast<ALint>(sound.buffer));

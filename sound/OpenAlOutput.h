@@ -1,9 +1,12 @@
 // The device output: OpenAL Soft on the machine's default device, one source per voice,
-// each sound decoded once into a buffer of 16-bit samples. Everything is heard in two
-// dimensions: sources sit on the listener, who stays at the origin.
+// each sound decoded once (on a worker, by its first play) into a buffer of 16-bit
+// samples. Everything is heard in two dimensions: sources sit on the listener, who stays
+// at the origin.
 #pragma once
+#include <memory>
 #include <vector>
 
+#include "sound/SampleDecodes.h"
 #include "sound/SoundOutput.h"
 
 struct ALCdevice_struct;
@@ -28,7 +31,8 @@ class OpenAlOutput : public SoundOutput {
   bool Load(Sound& sound, SoundFile& file, std::string& error) override;
   void Unload(Sound& sound) override;
 
-  void Start(int voice, const Sound& sound) override;
+  // The first start of a sound waits for its samples.
+  void Start(int voice, Sound& sound) override;
   void SetRunning(int voice, bool running) override;
   void Stop(int voice) override;
   void SetGain(int voice, float gain) override;
@@ -40,9 +44,12 @@ class OpenAlOutput : public SoundOutput {
 
  private:
   void Close();
+  // The samples of a sound whose decode was begun go into its buffer.
+  void Fill(Sound& sound);
 
   ALCdevice_struct* device_ = nullptr;    // ALCdevice
   ALCcontext_struct* context_ = nullptr;  // ALCcontext
   std::vector<unsigned int> sources_;     // ALuint source names, one per voice
   std::string deviceName_;
+  std::unique_ptr<SampleDecodes> decodes_ = std::make_unique<SampleDecodes>();
 };

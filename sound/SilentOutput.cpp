@@ -14,7 +14,7 @@ bool SilentOutput::Open(int maxVoices, std::string& error) {
   return true;
 }
 
-void SilentOutput::Start(int voice, const Sound& sound) {
+void SilentOutput::Start(int voice, Sound& sound) {
   voices_[voice] = Voice{};
   voices_[voice].sound = &sound;
 }

@@ -17,7 +17,7 @@ class SilentOutput : public SoundOutput {
   bool Load(Sound&, SoundFile&, std::string&) override { return true; }
   void Unload(Sound&) override {}
 
-  void Start(int voice, const Sound& sound) override;
+  void Start(int voice, Sound& sound) override;
   void SetRunning(int voice, bool running) override { voices_[voice].running = running; }
   void Stop(int voice) override { voices_[voice] = Voice{}; }
   void SetGain(int, float) override {}

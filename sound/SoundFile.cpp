@@ -7,6 +7,14 @@ SoundFile::~SoundFile() {
   if (file_) sf_close(file_);
 }
 
+SoundFile::SoundFile(SoundFile&& other) noexcept
+    : file_(other.file_),
+      frames_(other.frames_),
+      sampleRate_(other.sampleRate_),
+      channels_(other.channels_) {
+  other.file_ = nullptr;
+}
+
 bool SoundFile::Open(const std::string& path, std::string& error) {
   SF_INFO info{};
   file_ = sf_open(path.c_str(), SFM_READ, &info);

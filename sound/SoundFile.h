@@ -14,6 +14,8 @@ class SoundFile {
   ~SoundFile();
   SoundFile(const SoundFile&) = delete;
   SoundFile& operator=(const SoundFile&) = delete;
+  // The open file moves along (to the thread that decodes it).
+  SoundFile(SoundFile&& other) noexcept;
 
   // False, with error saying why, when path cannot be read as a sound, holds no samples
   // or has more than two channels (only mono and stereo play).

@@ -19,13 +19,14 @@ class SoundOutput {
   virtual std::string Describe() const = 0;
   virtual std::string Version() const = 0;
 
-  // Makes sound playable from file (the device output decodes it into a buffer).
+  // Makes sound playable from file (the device output decodes it into a buffer, on a
+  // worker, by the first Start of it; file may be moved from).
   virtual bool Load(Sound& sound, SoundFile& file, std::string& error) = 0;
   // Frees what Load made. The core has stopped every voice playing it first.
   virtual void Unload(Sound& sound) = 0;
 
   // Sets voice up to play sound from its start: held, gain 1, pitch 1, no looping.
-  virtual void Start(int voice, const Sound& sound) = 0;
+  virtual void Start(int voice, Sound& sound) = 0;
   // Runs or holds voice. A voice that has ended stays ended.
   virtual void SetRunning(int voice, bool running) = 0;
   // Ends voice at once and lets go of its sound.

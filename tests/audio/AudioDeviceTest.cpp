@@ -175,3 +175,24 @@ TEST_F(AudioDevice, ReleasingAPlayingSoundStopsItsChannel) {
 }
 
 }  // namespace
+
+// Listing a sound only starts its decoding: the buffer is filled by its first play, and
+// a sound released or a device closed before that play leaves no thread behind.
+TEST_F(AudioDevice, ASoundsSamplesArriveByItsFirstPlay) {
+  EXPECT_EQ(RunInAudioChild(kNullDriver,
+                            [&] {
+                              Open();
+                              Sound* played = Load("400ms.wav");
+                              Sound* released = Load("100ms.wav");
+                              Load("100ms.wav");  // never played
+                              EXPECT_EQ(played->buffer, 0u);
+                              Channel channel = core_->PlaySound(played, group_, false);
+                              EXPECT_NE(played->buffer, 0u);
+                              EXPECT_TRUE(channel.IsPlaying());
+                              released->Release();
+                              const double seconds = SecondsUntilEnd(channel);
+                              EXPECT_GT(seconds, 0.2);
+                              core_.reset();
+                            }),
+            0);
+}
