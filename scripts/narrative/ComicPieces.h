@@ -1,6 +1,6 @@
 // Small lookups the comics' step functions share: the n-th panel or block (null past the
-// end), the first N of them by index, showing or hiding one, and where it stands. Every one
-// is safe on a null piece.
+// end), the first N of them by index, a piece's picture, showing or hiding one, and where
+// it stands. Every one is safe on a null piece; the comic scripts' other parts use them too.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -25,8 +25,12 @@ std::array<GameObject*, N> Indexed(const std::vector<GameObject*>& objects) {
   return pieces;
 }
 
+inline SpriteRenderer* SpriteOf(GameObject* object) {
+  return object ? object->FindComponent<SpriteRenderer>() : nullptr;
+}
+
 inline void Show(GameObject* object, bool on) {
-  if (SpriteRenderer* sprite = object ? object->FindComponent<SpriteRenderer>() : nullptr) sprite->visible = on;
+  if (SpriteRenderer* sprite = SpriteOf(object)) sprite->visible = on;
 }
 
 inline float Y(GameObject* object) { return object ? object->GetComponent<Transform>()->position.y : 0.0f; }

@@ -1,10 +1,11 @@
 // Cutscene: the per-level table, the trigger, and the bedroom wake-up.
 #include "scripts/narrative/Cutscene.h"
 
+#include <json/value.h>
+
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
-#include <json/value.h>
 
 #include "engine/Diagnostic.h"
 #include "engine/Trace.h"
@@ -16,25 +17,21 @@
 #include "physics/RigidBody.h"
 #include "scripts/kit/Cast.h"
 #include "scripts/kit/LevelNames.h"
+#include "scripts/narrative/ComicPieces.h"
 #include "scripts/narrative/Dialogue_Manager.h"
 #include "scripts/narrative/TextManager.h"
 #include "scripts/player/PlayerBehaviour.h"
 #include "sound/SoundComponent.h"
 #include "sound/SoundSystem.h"
 
+using comic::Show;
+using comic::SpriteOf;
+
 namespace {
 
 // The classmates of the morning class, by entry of spokenTo.
 constexpr const char* kClassmates[] = {"NPC", "NPC1", "NPC2", "npc3_350"};
 constexpr size_t kClassmateCount = std::size(kClassmates);
-
-SpriteRenderer* SpriteOf(GameObject* object) {
-  return object ? object->FindComponent<SpriteRenderer>() : nullptr;
-}
-
-void SetVisible(GameObject* object, bool on) {
-  if (SpriteRenderer* sprite = SpriteOf(object)) sprite->visible = on;
-}
 
 // Starts a one-shot sprite and shows it.
 void StartAndShow(GameObject* object) {
@@ -167,11 +164,10 @@ void Cutscene::OnCollisionEnter(GameObject* other) {
   if (!animation && !comicBackground) {
     if (RigidBody* body = player->FindComponent<RigidBody>()) body->velocity = {0.0f, 0.0f};
   } else {
-    if (comicBackground)
-      SetVisible(comicBackground, true);
+    if (comicBackground) Show(comicBackground, true);
     else
       StartAndShow(animation);
-    SetVisible(player, false);
+    Show(player, false);
   }
   if ((!branch || branch->startsFlash) && flash) StartAndShow(flash);
 
@@ -200,7 +196,7 @@ void Cutscene::Update() {
 void Cutscene::StepHomeRoom() {
   done = true;
   if (FlashPlaying()) return;
-  SetVisible(Player(), true);
+  Show(Player(), true);
   if (SpriteRenderer* getUp = SpriteOf(animation)) {
     getUp->play = false;
     getUp->visible = false;
@@ -308,9 +304,9 @@ void StartComic() {
   }
   GameObject* hero = scene->player ? scene->player : FindObject(cast::kHero);
   if (PlayerBehaviour* script = GetScript<PlayerBehaviour>(hero)) script->SetControllable(false);
-  SetVisible(hero, false);
+  Show(hero, false);
   if (scene->comicBackground) {
-    SetVisible(scene->comicBackground, true);
+    Show(scene->comicBackground, true);
   } else if (SpriteRenderer* sprite = SpriteOf(scene->animation)) {
     sprite->play = true;
     sprite->visible = true;

@@ -16,18 +16,13 @@
 #include "scripts/player/PlayerBehaviour.h"
 #include "sound/SoundComponent.h"
 
+using comic::Show;
+using comic::SpriteOf;
+
 namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr float kSnapRadius = 5.0f;  // a glide this close to its target snaps onto it
-
-SpriteRenderer* SpriteOf(GameObject* object) {
-  return object ? object->FindComponent<SpriteRenderer>() : nullptr;
-}
-
-void SetVisible(GameObject* object, bool on) {
-  if (SpriteRenderer* sprite = SpriteOf(object)) sprite->visible = on;
-}
 
 bool Visible(GameObject* object) {
   SpriteRenderer* sprite = SpriteOf(object);
@@ -61,12 +56,12 @@ void Cutscene::EndComic() {
   Trace("comic", "end " + levelName);
   timer = 0.0f;
   done = true;
-  SetVisible(comicBackground, false);
-  for (GameObject* block : blocks) SetVisible(block, false);
-  for (GameObject* panel : panels) SetVisible(panel, false);
+  Show(comicBackground, false);
+  for (GameObject* block : blocks) Show(block, false);
+  for (GameObject* panel : panels) Show(panel, false);
   const Branch* branch = BranchFor(levelName);
   if (!branch || branch->endGivesControl) {
-    SetVisible(Player(), true);
+    Show(Player(), true);
     SetPlayerControllable(true);
   }
   // A comic that ends by asking for the next level hands nothing back here.
@@ -165,8 +160,8 @@ void Cutscene::ComicSchoolFloor2() {
       Glide(panel[0], -455.0f, p.y);
       Glide(block[0], 1400.0f, block[0]->GetComponent<Transform>()->position.y);
       Glide(block[1], -862.5f, block[1]->GetComponent<Transform>()->position.y);
-      SetVisible(block[0], true);
-      SetVisible(block[1], true);
+      Show(block[0], true);
+      Show(block[1], true);
       ComicSound("HeartBeatBuildUp.wav", true);
       if (X(panel[0]) == -455.0f && Wait(0.4f)) {
         StopComicSound();
@@ -176,18 +171,18 @@ void Cutscene::ComicSchoolFloor2() {
       break;
     }
     case 2:
-      SetVisible(panel[1], true);
+      Show(panel[1], true);
       FadeOut(panel[0]);
       if (Alpha(panel[0]) == 0.0f) {
         ComicSound("Fly.wav", false);
-        SetVisible(panel[2], true);
+        Show(panel[2], true);
         PlaceX(block[0], 914.3f);
         SetComicStep(3);
       }
       break;
     case 3:
       PlaceX(panel[2], 519.3f);
-      SetVisible(panel[1], false);
+      Show(panel[1], false);
       if (Wait(0.5f)) SetComicStep(4);
       break;
     case 4:
@@ -195,7 +190,7 @@ void Cutscene::ComicSchoolFloor2() {
       SetComicStep(5);
       break;
     case 5:
-      SetVisible(panel[2], false);
+      Show(panel[2], false);
       if (Wait(0.5f)) SetComicStep(6);
       break;
     case 6:
@@ -208,7 +203,7 @@ void Cutscene::ComicSchoolFloor2() {
     case 7:
       FadeIn(panel[4], 70.0f);
       if (Alpha(panel[4]) == 255.0f) {
-        SetVisible(panel[3], false);
+        Show(panel[3], false);
         if (Wait(0.5f)) SetComicStep(8);
       }
       break;
