@@ -50,13 +50,9 @@ FuzzGame::FuzzGame(const std::string& target) {
   char cwd[PATH_MAX];
   if (!getcwd(cwd, sizeof cwd)) throw std::runtime_error("getcwd failed");
   previousDir_ = cwd;
-  if (chdir(root_.c_str()) != 0) throw std::runtime_error("cannot enter " + root_);
 }
 
 FuzzGame::~FuzzGame() {
-  if (chdir(previousDir_.c_str()) != 0) {
-    // The process ends with the fuzzer; nothing relies on the directory any more.
-  }
   std::error_code ec;
   fs::remove_all(root_, ec);
 }
@@ -92,6 +88,9 @@ bool FuzzGame::Play(const std::string& level) {
   LOGIC_ACCUMULATOR = 0.0f;
   PHYSICS_ACCUMULATOR = 0.0f;
   PENDING_BEHAVIOUR = nullptr;
+  // The game runs in its tree; the fuzzer, between inputs, where it was started (it reads
+  // and writes the paths it was given there).
+  if (chdir(root_.c_str()) != 0) throw std::runtime_error("cannot enter " + root_);
   bool ended = true;
   try {
     Game::StartUp(options, tables);
@@ -105,5 +104,6 @@ bool FuzzGame::Play(const std::string& level) {
     ended = false;
   }
   Game::ShutDown();
+  if (chdir(previousDir_.c_str()) != 0) throw std::runtime_error("cannot return to " + previousDir_);
   return ended;
 }

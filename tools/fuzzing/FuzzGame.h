@@ -7,7 +7,10 @@
 // Each input runs in a freshly started game, as the game binary would run it, so that a
 // finding replays from its file alone. A fatal check (bad data: a documented exit with
 // status 1) throws FatalExit in the fuzz build; the game is then shut down and the input
-// ends there. Only crashes, sanitizer reports and hangs are findings.
+// ends there. Only crashes, sanitizer reports and hangs are findings. A throw unwinds
+// like any error, destructors and all, where a longjmp would leave half-made objects
+// behind; and a fork per input would keep the input's coverage (counted in the child)
+// from the fuzzer.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +18,7 @@
 
 class FuzzGame {
  public:
-  // Makes the scratch tree (named after target) in the temporary directory and enters it.
+  // Makes the scratch tree (named after target) in the temporary directory.
   explicit FuzzGame(const std::string& target);
   ~FuzzGame();
   FuzzGame(const FuzzGame&) = delete;
