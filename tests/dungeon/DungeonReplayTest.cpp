@@ -4,29 +4,23 @@
 // by its sidecar (tests/replays/dungeon.expect); two runs give the same trace and dump.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "tests/support/Dump.h"
-#include "tests/support/GameProcess.h"
+#include "tests/support/ReplayRun.h"
 
 namespace {
 
 const std::string kReplay = std::string(OSTRELS_SOURCE_DIR) + "/tests/replays/dungeon.txt";
 
-std::vector<std::string> Args(int frames, const std::string& dumpPath) {
-  return {"--headless", "--frame-ms", "16", "--trace", "--start-level", "Dungeon_A_B", "--replay", kReplay,
-          "--frames", std::to_string(frames), "--dump", dumpPath};
+ReplayRun Play(int frames) {
+  ReplayRun run =
+      PlayReplay({.replay = kReplay, .frames = frames, .start = "Dungeon_A_B", .frameMs = 16});
+  EXPECT_EQ(run.result.status, 0) << run.result.err;
+  return run;
 }
 
-Json::Value DumpAt(int frames) {
-  const std::string path = testing::TempDir() + "dungeon_" + std::to_string(frames) + ".json";
-  const GameResult r = GameProcess::Run(Args(frames, path));
-  EXPECT_EQ(r.status, 0);
-  Json::Value d = dump::Read(path);
-  std::remove(path.c_str());
-  return d;
-}
+Json::Value DumpAt(int frames) { return Play(frames).dump; }
 
 struct Moment {
   int frames;
@@ -63,15 +57,11 @@ TEST(DungeonReplayEnd, TheComicKeepsTheHeroOutOfPlayToItsLastStep) {
 }
 
 TEST(DungeonReplayTrace, TwoRunsGiveTheSameTraceAndDump) {
-  const std::string a = testing::TempDir() + "dungeon_a.json";
-  const std::string b = testing::TempDir() + "dungeon_b.json";
-  const GameResult first = GameProcess::Run(Args(11100, a));
-  const GameResult second = GameProcess::Run(Args(11100, b));
-  EXPECT_EQ(first.TraceLines(), second.TraceLines());
-  EXPECT_EQ(dump::Read(a), dump::Read(b));
-  EXPECT_NE(first.out.find("switch Dungeon_Final Home_Room_End"), std::string::npos);
-  std::remove(a.c_str());
-  std::remove(b.c_str());
+  const ReplayRun first = Play(11100);
+  const ReplayRun second = Play(11100);
+  EXPECT_EQ(first.trace, second.trace);
+  EXPECT_EQ(first.dump, second.dump);
+  EXPECT_NE(first.result.out.find("switch Dungeon_Final Home_Room_End"), std::string::npos);
 }
 
 }  // namespace

@@ -4,25 +4,23 @@
 // (tests/replays/library.expect); two runs give the same trace.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "tests/support/Dump.h"
-#include "tests/support/GameProcess.h"
+#include "tests/support/ReplayRun.h"
 
 namespace {
 
 const std::string kReplay = std::string(OSTRELS_SOURCE_DIR) + "/tests/replays/library.txt";
 
-Json::Value DumpAt(int frames) {
-  const std::string path = testing::TempDir() + "library_" + std::to_string(frames) + ".json";
-  const GameResult r = GameProcess::Run({"--headless", "--frame-ms", "16", "--start-level", "Library_1", "--replay",
-                                          kReplay, "--frames", std::to_string(frames), "--dump", path});
-  EXPECT_EQ(r.status, 0);
-  Json::Value d = dump::Read(path);
-  std::remove(path.c_str());
-  return d;
+ReplayRun Play(int frames) {
+  ReplayRun run =
+      PlayReplay({.replay = kReplay, .frames = frames, .start = "Library_1", .frameMs = 16});
+  EXPECT_EQ(run.result.status, 0) << run.result.err;
+  return run;
 }
+
+Json::Value DumpAt(int frames) { return Play(frames).dump; }
 
 struct Moment {
   int frames;
@@ -49,12 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Moment{15130, "Library_3_Somnel", "Lib_Puzzal_Manager", "pulls", 4}));
 
 TEST(LibraryReplayTrace, TwoRunsGiveTheSameTrace) {
-  const std::vector<std::string> args = {"--headless", "--frame-ms", "16", "--trace", "--start-level", "Library_1",
-                                         "--replay", kReplay, "--frames", "20200"};
-  const GameResult a = GameProcess::Run(args);
-  const GameResult b = GameProcess::Run(args);
-  EXPECT_EQ(a.TraceLines(), b.TraceLines());
-  EXPECT_NE(a.out.find("switch Library_1_After Home_Living_After"), std::string::npos);
+  const ReplayRun a = Play(20200);
+  const ReplayRun b = Play(20200);
+  EXPECT_EQ(a.trace, b.trace);
+  EXPECT_NE(a.result.out.find("switch Library_1_After Home_Living_After"), std::string::npos);
 }
 
 }  // namespace
