@@ -220,7 +220,7 @@ cp.append(furniture("Teacher_Desk", "School_TeacherDesk_Past", 120, 236, 232, 12
 cp.append(decor("Classroom_Door_Left", "Classroom_FrontDoor_Past", -400, 400, 1, 112, 168))
 for i, (x, pic) in enumerate([(-230, "npc_sit"), (-110, "npc1_sit"), (370, "npc3_sit"), (490, "npc4_sit")]):
     cp.append(decor("Classmate_%d" % i, pic, x, -44, 6, 72, 88))
-cp.append(obj("Decor", "Npc_2", ["Transform", "SpriteRenderer"], Transform=T(230, 30, 5, 100, 150), SpriteRenderer=spr("npc5_front", anim=True, fps=0.12)))
+cp.append(obj("Decor", "Npc_2", ["Transform", "SpriteRenderer"], Transform=T(236, 60, 5, 100, 150), SpriteRenderer=spr("npc5_front", anim=True, fps=0.12)))
 cp.append(overlay("Flashback", "Flashback", 17, a=255))
 cp += bars() + [trigger(129.4, 30, 240, 240)] + tail
 write("ClassRoom_Past", "ClassRoom_Past_BG", cp)
