@@ -14,6 +14,7 @@
 #include "engine/Diagnostic.h"
 #include "engine/UserFiles.h"
 #include "logic/Behaviour.h"
+#include "graphics/Emitter.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/MonoBehaviour.h"
 #include "objects/GameObject.h"
@@ -163,6 +164,8 @@ Json::Value ChapterProgress::CurrentRecords() {
       fields["sprite"]["animated"] = sprite->isAnimation;
       fields["sprite"]["visible"] = sprite->visible;
     }
+    // The marker's frame sparkles while the marker flies.
+    if (const auto* emitter = object->FindComponent<Emitter>()) fields["emitter"]["rate"] = emitter->rate;
     if (const auto* t = object->FindComponent<Transform>()) {
       for (int i = 0; i < 2; ++i) {
         fields["transform"]["position"].append(t->position[i]);
@@ -189,6 +192,8 @@ void ChapterProgress::RestoreRecords(const Json::Value& records) {
       record::Take(look, "visible", sprite->visible);
       if (picture != sprite->name || animated != sprite->isAnimation) sprite->SetTexture(picture, animated);
     }
+    if (auto* emitter = object->FindComponent<Emitter>(); emitter && fields["emitter"].isObject())
+      record::Take(fields["emitter"], "rate", emitter->rate);
     const Json::Value& place = fields["transform"];
     if (auto* t = object->FindComponent<Transform>(); t && place.isObject()) {
       record::TakePair(place, "position", t->position.x, t->position.y);

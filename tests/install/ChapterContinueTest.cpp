@@ -55,9 +55,23 @@ long Find(const std::vector<Line>& lines, const std::string& event, size_t from 
   return -1;
 }
 
-GameResult Play(const std::string& replay, long frames, const std::string& configDir) {
-  return GameProcess::Run({"--headless", "--frame-ms", "16", "--trace", "--replay", replay,
-                           "--frames", std::to_string(frames), "--config-dir", configDir});
+GameResult Play(const std::string& replay, long frames, const std::string& configDir,
+                const std::string& dump = "") {
+  std::vector<std::string> args = {"--headless", "--frame-ms", "16", "--trace", "--replay", replay,
+                                   "--frames", std::to_string(frames), "--config-dir", configDir};
+  if (!dump.empty()) args.insert(args.end(), {"--dump", dump});
+  return GameProcess::Run(args);
+}
+
+// The first object whose dump differs between two dumps of one room, or "".
+std::string FirstDifference(const Json::Value& a, const Json::Value& b) {
+  const Json::Value& ours = a["objects"];
+  const Json::Value& theirs = b["objects"];
+  if (ours.size() != theirs.size()) return "the number of objects";
+  for (Json::ArrayIndex i = 0; i < ours.size(); ++i)
+    if (ours[i] != theirs[i]) return ours[i]["name"].asString();
+  if (a["systems"]["sound"] != b["systems"]["sound"]) return "the sound";
+  return "";
 }
 
 // The whole game's input lines after frame, moved by shift frames.
@@ -128,12 +142,22 @@ TEST_F(ChapterContinue, EveryChapterEntryIsSavedAndContinuedAsInOneSitting) {
     EXPECT_EQ(saved["level"].asString(), e.level);
     EXPECT_EQ(saved["chapter"].asString(), e.chapter);
 
+    // Half a second into the room, as the whole game has it.
+    ASSERT_EQ(Play(kWholeGame, entered + 31, dir + "/unused", dir + "/whole.json").status, 0);
+
     // Continue, answered so that the entry starts in step with the whole game.
     long start = kQuestionFrame + 40;
     start += ((entered - start) % kPhase + kPhase) % kPhase;
     const long shift = start - entered;
     const std::string replay = WriteReplay(
         dir, kToTheQuestion + std::to_string(start - 3) + " tap SPACE 3\n" + InputsAfter(entered, shift));
+    // The room half a second in, object for object, and the music (before the game's end
+    // removes the save).
+    ASSERT_EQ(Play(replay, start + 31, dir, dir + "/continued.json").status, 0);
+    const Json::Value continuedRoom = dump::Read(dir + "/continued.json");
+    EXPECT_EQ(continuedRoom["level"].asString(), e.level);
+    EXPECT_EQ(FirstDifference(continuedRoom, dump::Read(dir + "/whole.json")), "");
+
     const GameResult run = Play(replay, kWholeFrames + shift, dir);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<Line> continued = Lines(run);
