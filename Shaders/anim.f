@@ -1,12 +1,12 @@
 #version 330 core
-// The texel tinted by "color" (0-255 scale; its alpha fades the sprite).
+// The texel tinted by the quad's colour (0-255 scale; its alpha fades the sprite).
 in vec2 texCoord;
+flat in vec4 tint;
 
 uniform sampler2D tex;
-uniform vec4 color;
 
 out vec4 fragColor;
 
 void main() {
-    fragColor = texture(tex, texCoord) * (color / 255.0);
+    fragColor = texture(tex, texCoord) * (tint / 255.0);
 }

@@ -1,9 +1,9 @@
 #version 330 core
-// The flat colour "color" on the 0-255 scale.
-uniform vec4 color;
+// The quad's flat colour on the 0-255 scale.
+flat in vec4 tint;
 
 out vec4 fragColor;
 
 void main() {
-    fragColor = color / 255.0;
+    fragColor = tint / 255.0;
 }

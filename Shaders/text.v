@@ -1,18 +1,21 @@
 #version 330 core
-// Glyph quads. Graphics passes beginUV (1, 0) for the top-right corner and endUV (0, 1)
-// for the bottom-left one; glyph bitmaps are uploaded top row first, so t = 0 is the
-// top of the glyph and these are texture coordinates as they stand.
+// Glyph quads, a line of them (or more) in one draw from the font's atlas. uv holds the
+// texture point of the top-right corner, then that of the bottom-left one; the atlas is
+// uploaded top row first, so t = 0 is its top and these are texture coordinates as they
+// stand.
 layout (location = 0) in vec3 position;
+layout (location = 1) in mat4 model;
+layout (location = 5) in mat4 view;
+layout (location = 9) in vec4 color;
+layout (location = 10) in vec4 uv;
 
 uniform mat4 ortho;
-uniform mat4 view;
-uniform mat4 model;
-uniform vec2 beginUV;
-uniform vec2 endUV;
 
 out vec2 texCoord;
+flat out vec4 tint;
 
 void main() {
     gl_Position = ortho * view * model * vec4(position, 1.0);
-    texCoord = mix(endUV, beginUV, position.xy + 0.5);
+    texCoord = mix(uv.zw, uv.xy, position.xy + 0.5);
+    tint = color;
 }

@@ -79,20 +79,6 @@ bool GlDevice::LinkProgram(uint32_t vertexShader, uint32_t fragmentShader, uint3
   return false;
 }
 
-void GlDevice::CreateQuad(const float (&vertices)[12], const uint32_t (&indices)[6], uint32_t& vao,
-                          uint32_t& vbo, uint32_t& ebo) {
-  glGenVertexArrays(1, &vao);
-  glGenBuffers(1, &vbo);
-  glGenBuffers(1, &ebo);
-  glBindVertexArray(vao);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STATIC_DRAW);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
-  glEnableVertexAttribArray(0);
-}
-
 void GlDevice::SetUnpackAlignment(int alignment) { glPixelStorei(GL_UNPACK_ALIGNMENT, alignment); }
 
 uint32_t GlDevice::UploadTexture(int width, int height, PixelChannels channels,
@@ -137,11 +123,13 @@ void GlDevice::FillTexture(uint32_t texture, PixelChannels channels,
 }
 
 void GlDevice::DeleteTexture(uint32_t texture) {
+  Flush();  // a held-back run may still name it
   const GLuint name = texture;
   glDeleteTextures(1, &name);
 }
 
 void GlDevice::BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) {
+  Flush();
   glClearColor(clearRgba.r, clearRgba.g, clearRgba.b, clearRgba.a);
   glClear(GL_COLOR_BUFFER_BIT);
   glClearDepth(1.0);
@@ -153,49 +141,45 @@ void GlDevice::BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int vie
 }
 
 void GlDevice::EnableBlending() {
+  Flush();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlDevice::UseProgram(uint32_t program) {
+  // Bound in GL only when a uniform is set or a run is drawn.
   program_ = program;
-  glUseProgram(program);
 }
 
-int GlDevice::Location(const char* name) const { return glGetUniformLocation(program_, name); }
+int GlDevice::Location(const char* name) {
+  auto [entry, inserted] = locations_.try_emplace({program_, name}, -1);
+  if (inserted) entry->second = glGetUniformLocation(program_, name);
+  return entry->second;
+}
 
 void GlDevice::SetMatrix(const char* name, const glm::mat4& value) {
+  // The quads given so far were given under the old value.
+  Flush();
+  if (glProgram_ != program_) {
+    glUseProgram(program_);
+    glProgram_ = program_;
+  }
   glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-void GlDevice::SetVec4(const char* name, const glm::vec4& value) {
-  glUniform4f(Location(name), value.x, value.y, value.z, value.w);
-}
-
-void GlDevice::SetVec2(const char* name, const glm::vec2& value) {
-  glUniform2f(Location(name), value.x, value.y);
-}
-
-void GlDevice::SetSampler(const char* name, int unit) { glUniform1i(Location(name), unit); }
-
-void GlDevice::BindTexture(uint32_t texture) {
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture);
-}
-
-void GlDevice::DrawQuad(uint32_t vao, uint32_t vbo, uint32_t ebo) {
-  glBindVertexArray(vao);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo);
-  glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+void GlDevice::DrawQuad(const QuadDraw& quad) {
+  if (!batch_.Fits(quad)) Flush();
+  batch_.Add(quad);
 }
 
 void GlDevice::Present() {
+  Flush();
   if (platform_) platform_->SwapBuffers();
 }
 
 bool GlDevice::ReadBackBuffer(int width, int height, std::vector<unsigned char>& rgba) {
   if (!context_ || width <= 0 || height <= 0) return false;
+  Flush();
   const size_t row = static_cast<size_t>(width) * 4;
   std::vector<unsigned char> bottomUp(row * static_cast<size_t>(height));
   // Errors of earlier calls (a failed program bound, say) must not count against the read.

@@ -1,6 +1,14 @@
 // The render device of a real window: OpenGL through GLEW on the compatibility context
 // that the platform layer creates; buffer swaps (and frame pacing) go through it too.
+// Quads are gathered into runs of one program and texture (QuadBatch); a run is drawn
+// when the next quad cannot join it, before a uniform changes, and before the frame is
+// read back or shown.
 #pragma once
+#include <map>
+#include <string>
+#include <utility>
+
+#include "graphics/QuadBatch.h"
 #include "graphics/RenderDevice.h"
 
 class Platform;
@@ -16,8 +24,7 @@ class GlDevice : public RenderDevice {
                      std::string& log) override;
   bool LinkProgram(uint32_t vertexShader, uint32_t fragmentShader, uint32_t& program,
                    std::string& log) override;
-  void CreateQuad(const float (&vertices)[12], const uint32_t (&indices)[6], uint32_t& vao,
-                  uint32_t& vbo, uint32_t& ebo) override;
+  void CreateQuadBuffers() override { batch_.Create(); }
   void SetUnpackAlignment(int alignment) override;
   uint32_t UploadTexture(int width, int height, PixelChannels channels, const unsigned char* pixels,
                          TextureUse use) override;
@@ -30,18 +37,19 @@ class GlDevice : public RenderDevice {
   void EnableBlending() override;
   void UseProgram(uint32_t program) override;
   void SetMatrix(const char* name, const glm::mat4& value) override;
-  void SetVec4(const char* name, const glm::vec4& value) override;
-  void SetVec2(const char* name, const glm::vec2& value) override;
-  void SetSampler(const char* name, int unit) override;
-  void BindTexture(uint32_t texture) override;
-  void DrawQuad(uint32_t vao, uint32_t vbo, uint32_t ebo) override;
+  void DrawQuad(const QuadDraw& quad) override;
   void Present() override;
   bool ReadBackBuffer(int width, int height, std::vector<unsigned char>& rgba) override;
 
  private:
-  int Location(const char* name) const;
+  // The location of a uniform of program_, asked of GL once per program and name.
+  int Location(const char* name);
+  void Flush() { batch_.Flush(glProgram_); }
 
-  Platform* platform_;    // not owned; the window's
-  uint32_t program_ = 0;  // bound now
+  Platform* platform_;      // not owned; the window's
+  uint32_t program_ = 0;    // whose uniforms SetMatrix sets
+  uint32_t glProgram_ = 0;  // bound in GL now
   bool context_ = false;
+  QuadBatch batch_;
+  std::map<std::pair<uint32_t, std::string>, int> locations_;
 };

@@ -63,7 +63,8 @@ void Graphics::Initialize() {
       return;
     }
   }
-  device_->CreateQuad(quadVertices, quadIndices, quadVao, quadVbo, quadEbo);
+  device_->CreateQuadBuffers();
+  quadBuffers_ = true;
   windowWidth = WINDOW ? static_cast<float>(WINDOW->width) : 0.0f;
   windowHeight = WINDOW ? static_cast<float>(WINDOW->height) : 0.0f;
   ApplyOrtho(Projection::Window, 0.0f, windowWidth, 0.0f, windowHeight);
@@ -260,19 +261,18 @@ void Graphics::MoveToDrawList(DrawableObject* drawable) {
   SortDrawLists();
 }
 
-void Graphics::DrawQuad() {
-  // Without the quad (a failed shader build) there is nothing to draw with.
-  if (quadVao == 0) return;
-  device_->DrawQuad(quadVao, quadVbo, quadEbo);
+void Graphics::DrawQuad(const QuadDraw& quad) {
+  // Without the quad buffers (a failed shader build) there is nothing to draw with.
+  if (quadBuffers_) device_->DrawQuad(quad);
 }
 
 void Graphics::DrawTexturedQuad(const SpriteRenderer& s, const glm::mat4& model,
                                 const glm::mat4& view) {
   if (!programSet) return;
+  QuadDraw quad;
   if (s.name.empty()) {
-    device_->UseProgram(programSet->colorProgram);
+    quad.program = programSet->colorProgram;
   } else {
-    // The anim program is bound already.
     // Names are not copied: a frame draws hundreds of sprites.
     const std::string* texture = &s.name;
     if (s.isAnimation) {
@@ -286,15 +286,16 @@ void Graphics::DrawTexturedQuad(const SpriteRenderer& s, const glm::mat4& model,
       unknownNames_.Report("texture " + *texture, "Graphics", "texture \"" + Printable(*texture) + "\"",
                            "not in the texture list; the sprite shows no picture");
     }
-    device_->BindTexture(TextureName(*texture));
-    device_->SetSampler("tex", 0);
-    device_->SetVec2("beginUV", {s.flipX ? s.uvLeft : s.uvRight, s.uvTop});
-    device_->SetVec2("endUV", {s.flipX ? s.uvRight : s.uvLeft, s.uvBottom});
+    quad.program = programSet->animProgram;
+    quad.texture = TextureName(*texture);
+    quad.beginUV = {s.flipX ? s.uvLeft : s.uvRight, s.uvTop};
+    quad.endUV = {s.flipX ? s.uvRight : s.uvLeft, s.uvBottom};
   }
-  device_->SetMatrix("model", model);
-  device_->SetMatrix("view", view);
-  device_->SetVec4("color", s.color);
-  DrawQuad();
+  quad.model = model;
+  quad.view = view;
+  quad.color = s.color;
+  device_->UseProgram(quad.program);
+  DrawQuad(quad);
   device_->UseProgram(programSet->animProgram);
 }
 
@@ -337,36 +338,28 @@ void Graphics::DrawGlyphs(const TextRenderer& text, const std::string& line, flo
     return g == font->second.end() ? nullptr : &g->second;
   };
   if (!device_->Draws()) {
-    // Nothing sees these glyphs, so only the one state a later draw could show is kept:
-    // the texture of the last glyph stays bound, as if the line had been drawn.
-    for (auto c = line.rbegin(); c != line.rend(); ++c) {
-      if (const Glyph* g = glyphOf(static_cast<unsigned char>(*c))) {
-        device_->BindTexture(g->textureId);
-        break;
-      }
-    }
+    // Nothing sees these glyphs.
     device_->UseProgram(programSet->animProgram);
     return;
   }
   device_->UseProgram(programSet->textProgram);
-  device_->SetVec4("textColor", text.color);
+  QuadDraw quad;
+  quad.program = programSet->textProgram;
+  quad.color = text.color;
   const float scale = static_cast<float>(text.size) / static_cast<float>(fontPixelSize);
   for (unsigned char c : line) {
     const Glyph* g = glyphOf(c);
     if (!g) continue;
-    const glm::mat4 model = glm::scale(
+    quad.texture = g->textureId;
+    quad.model = glm::scale(
         glm::mat4(1.0f),
         {static_cast<float>(g->width) * scale, static_cast<float>(g->height) * scale, 1.0f});
-    const glm::mat4 view = glm::translate(
+    quad.view = glm::translate(
         glm::mat4(1.0f), {x + static_cast<float>(g->bearingX + g->width / 2) * scale,
                           y + static_cast<float>(g->bearingY - g->height / 2) * scale, 1.0f});
-    device_->BindTexture(g->textureId);
-    device_->SetSampler("tex", 0);
-    device_->SetMatrix("model", model);
-    device_->SetMatrix("view", view);
-    device_->SetVec2("beginUV", {1.0f, 0.0f});
-    device_->SetVec2("endUV", {0.0f, 1.0f});
-    DrawQuad();
+    quad.beginUV = {g->uvRight, g->uvTop};
+    quad.endUV = {g->uvLeft, g->uvBottom};
+    DrawQuad(quad);
     x += static_cast<float>(static_cast<unsigned>(g->advance >> 6)) * scale;
   }
   device_->UseProgram(programSet->animProgram);

@@ -115,9 +115,6 @@ class Graphics : public System {
 
   bool buildShaders = true;  // cleared when a shader build fails
   std::unique_ptr<ShaderPrograms> programSet;
-  uint32_t quadVao = 0;
-  uint32_t quadVbo = 0;
-  uint32_t quadEbo = 0;
   float windowWidth = 0.0f;  // configured window size in pixels
   float windowHeight = 0.0f;
   std::array<float, 4> clearColor{0.0f, 0.0f, 0.0f, 0.0f};  // R, G, B, A on 0..255
@@ -125,9 +122,6 @@ class Graphics : public System {
     int width = 0;
     int height = 0;
   } clientRect;  // drawable pixels, refreshed every frame
-  static constexpr float quadVertices[12] = {0.5f,  0.5f,  0.0f, 0.5f,  -0.5f, 0.0f,
-                                             -0.5f, -0.5f, 0.0f, -0.5f, 0.5f,  0.0f};
-  static constexpr uint32_t quadIndices[6] = {3, 2, 1, 3, 1, 0};
   int fontPixelSize = 100;
   std::map<std::string, std::map<unsigned char, Glyph>> fontTable;
   std::vector<DrawableObject*> worldList;  // not owned
@@ -152,9 +146,10 @@ class Graphics : public System {
   void DrawTexturedQuad(const SpriteRenderer& sprite, const glm::mat4& model,
                         const glm::mat4& view);
   void DrawGlyphs(const TextRenderer& text, const std::string& line, float x, float y);
-  void DrawQuad();
+  void DrawQuad(const QuadDraw& quad);
 
   std::unique_ptr<RenderDevice> device_;
+  bool quadBuffers_ = false;  // made; not after a failed shader build
   std::unique_ptr<PictureStore> pictures_;
   // The pictures each loaded level names, found when it first starts.
   std::map<std::string, std::vector<std::string>> levelPictures_;

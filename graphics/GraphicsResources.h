@@ -36,7 +36,12 @@ struct Animation {
 
 // One character of a font, rasterised at Graphics::fontPixelSize.
 struct Glyph {
-  uint32_t textureId = 0;  // single-channel coverage bitmap
+  uint32_t textureId = 0;  // single-channel coverage: the font's atlas
+  // The bitmap's rectangle in that texture; t is 0 at the top.
+  float uvLeft = 0.0f;
+  float uvTop = 0.0f;
+  float uvRight = 1.0f;
+  float uvBottom = 1.0f;
   int width = 0;           // bitmap size in pixels
   int height = 0;
   int bearingX = 0;  // pen position to the bitmap's left edge

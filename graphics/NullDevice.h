@@ -1,16 +1,15 @@
 // The render device of headless runs: no GL calls at all. Shader builds succeed without
-// reading a file, textures get fresh names without pixels, and every uniform is kept per
-// program, so that with recording on each draw call of a frame can be inspected (unit
-// tests): its program, texture, matrices, colour and texture rectangle. The uniforms the
-// shaders have sit in fixed slots: a headless frame sets thousands of them, and keying
-// each by a string made them most of its cost.
+// reading a file, textures get fresh names without pixels, and every matrix uniform is
+// kept per program, so that with recording on each quad of a frame can be inspected
+// (unit tests): its program, texture, matrices, colour and texture rectangle. Quads are
+// recorded one by one as given, never batched.
 #pragma once
 #include <map>
 #include <string>
 
 #include "graphics/RenderDevice.h"
 
-// One glDrawElements as the shaders would have seen it.
+// One quad as the shaders would have seen it.
 struct DrawRecord {
   uint32_t program = 0;
   uint32_t texture = 0;  // bound on unit 0 (0: none)
@@ -29,8 +28,7 @@ class NullDevice : public RenderDevice {
   bool CompilesShaders() const override { return false; }
   bool CompileShader(ShaderStage, const std::string&, uint32_t& shader, std::string&) override;
   bool LinkProgram(uint32_t, uint32_t, uint32_t& program, std::string&) override;
-  void CreateQuad(const float (&)[12], const uint32_t (&)[6], uint32_t& vao, uint32_t& vbo,
-                  uint32_t& ebo) override;
+  void CreateQuadBuffers() override {}
   void SetUnpackAlignment(int alignment) override { unpackAlignment = alignment; }
   uint32_t UploadTexture(int, int, PixelChannels, const unsigned char*, TextureUse) override;
   void FillTexture(uint32_t, PixelChannels, const std::vector<ImageLevel>&) override {}
@@ -41,11 +39,7 @@ class NullDevice : public RenderDevice {
   void EnableBlending() override {}
   void UseProgram(uint32_t program) override;
   void SetMatrix(const char* name, const glm::mat4& value) override;
-  void SetVec4(const char* name, const glm::vec4& value) override;
-  void SetVec2(const char* name, const glm::vec2& value) override;
-  void SetSampler(const char*, int) override {}
-  void BindTexture(uint32_t texture) override { texture_ = texture; }
-  void DrawQuad(uint32_t, uint32_t, uint32_t) override;
+  void DrawQuad(const QuadDraw& quad) override;
   void Present() override { ++presented; }
   bool ReadBackBuffer(int, int, std::vector<unsigned char>&) override { return false; }
 
@@ -53,7 +47,7 @@ class NullDevice : public RenderDevice {
   uint32_t BoundProgram() const { return bound_; }
   glm::mat4 Matrix(uint32_t program, const std::string& name) const;
 
-  bool recording = false;         // keep the draw calls of the current frame
+  bool recording = false;         // keep the quads of the current frame
   std::vector<DrawRecord> draws;  // since the last BeginFrame, while recording
   int frames = 0;                 // BeginFrame calls
   int presented = 0;              // Present calls
@@ -63,25 +57,14 @@ class NullDevice : public RenderDevice {
   int unpackAlignment = 4;
 
  private:
-  // A uniform's value and whether it was ever set.
-  template <typename T>
-  struct Slot {
-    T value{};
-    bool set = false;
-  };
+  // The matrix uniforms set on a program; "ortho" in a slot of its own, as every
+  // recorded quad reads it.
   struct Uniforms {
-    Slot<glm::mat4> ortho, view, model;
-    Slot<glm::vec4> color, textColor;
-    Slot<glm::vec2> beginUV, endUV;
-    // Names no shader of the game has.
-    std::map<std::string, glm::mat4> otherMatrices;
-    std::map<std::string, glm::vec4> otherVec4s;
-    std::map<std::string, glm::vec2> otherVec2s;
+    glm::mat4 ortho{1.0f};
+    std::map<std::string, glm::mat4> others;
   };
-  static Slot<glm::mat4>* MatrixSlot(Uniforms& u, const char* name);
   std::map<uint32_t, Uniforms> uniforms_;
   Uniforms* current_ = &uniforms_[0];  // of the bound program
   uint32_t bound_ = 0;
-  uint32_t texture_ = 0;
   uint32_t nextName_ = 1;
 };

@@ -1,7 +1,7 @@
 // The seam between Graphics and the GPU: the few GL operations the draw code needs.
-// GlDevice issues them through OpenGL; NullDevice (headless runs and unit tests) issues
-// none and can record each frame's draw calls. Graphics holds every rule of what is
-// drawn, so both devices see the same calls in the same order.
+// GlDevice issues them through OpenGL, gathering quads into batches; NullDevice
+// (headless runs and unit tests) issues none and can record each frame's quads. Graphics
+// holds every rule of what is drawn, so both devices see the same calls in the same order.
 #pragma once
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -21,6 +21,20 @@ enum class TextureUse { Sprite, Glyph };
 // Channels per pixel of an upload: 1 (GL_RED), 3 (GL_RGB) or 4 (GL_RGBA).
 using PixelChannels = int;
 
+// One quad as the shaders see it: the unit quad's corners (x, y in [-0.5, 0.5]) through
+// model, view and the program's "ortho"; the colour on 0..255 (the glyph tint for the
+// text program); beginUV the texture point of the top-right corner, endUV that of the
+// bottom-left one.
+struct QuadDraw {
+  uint32_t program = 0;
+  uint32_t texture = 0;  // on unit 0; 0 for none (the colour program samples nothing)
+  glm::mat4 model{1.0f};
+  glm::mat4 view{1.0f};
+  glm::vec4 color{0.0f};
+  glm::vec2 beginUV{0.0f};
+  glm::vec2 endUV{0.0f};
+};
+
 class RenderDevice {
  public:
   virtual ~RenderDevice() = default;
@@ -39,9 +53,8 @@ class RenderDevice {
   // A program from two shaders; the program name is set in both cases.
   virtual bool LinkProgram(uint32_t vertexShader, uint32_t fragmentShader, uint32_t& program,
                            std::string& log) = 0;
-  // Vertex array, vertex buffer and index buffer of the quad; attribute 0 is 3 floats.
-  virtual void CreateQuad(const float (&vertices)[12], const uint32_t (&indices)[6], uint32_t& vao,
-                          uint32_t& vbo, uint32_t& ebo) = 0;
+  // The buffers quads are drawn from (after the programs are built).
+  virtual void CreateQuadBuffers() = 0;
 
   virtual void SetUnpackAlignment(int alignment) = 0;
   // A 2-D texture from tightly packed rows (top row first); pixels may be null on the
@@ -63,16 +76,14 @@ class RenderDevice {
   // Clear to rgba (0..1), back-face culling, blending, the viewport.
   virtual void BeginFrame(const glm::vec4& clearRgba, int viewportWidth, int viewportHeight) = 0;
   virtual void EnableBlending() = 0;
+  // The program whose uniforms SetMatrix sets.
   virtual void UseProgram(uint32_t program) = 0;
-  // Uniforms of the bound program, looked up by name.
+  // A matrix uniform of that program ("ortho"; the per-quad ones travel in QuadDraw).
   virtual void SetMatrix(const char* name, const glm::mat4& value) = 0;
-  virtual void SetVec4(const char* name, const glm::vec4& value) = 0;
-  virtual void SetVec2(const char* name, const glm::vec2& value) = 0;
-  virtual void SetSampler(const char* name, int unit) = 0;
-  // Texture unit 0, GL_TEXTURE_2D.
-  virtual void BindTexture(uint32_t texture) = 0;
-  // One glDrawElements of the quad's six indices.
-  virtual void DrawQuad(uint32_t vao, uint32_t vbo, uint32_t ebo) = 0;
+  // One quad, drawn in order after the quads before it. A device may hold quads back and
+  // draw a run of them at once; each shows as if drawn alone, with the uniforms in force
+  // when it was given, by the next Present or ReadBackBuffer at the latest.
+  virtual void DrawQuad(const QuadDraw& quad) = 0;
   // Shows the back buffer (the platform paces frames there).
   virtual void Present() = 0;
   // The back buffer as 8-bit RGBA rows, top row first. False when there is none.
