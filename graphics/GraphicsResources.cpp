@@ -11,6 +11,7 @@
 
 #include "engine/Diagnostic.h"
 #include "engine/Fatal.h"
+#include "graphics/GlyphAtlas.h"
 #include "graphics/Graphics.h"
 #include "graphics/PictureStore.h"
 #include "objects/GameObject.h"
@@ -199,7 +200,10 @@ bool Graphics::LoadFont(const std::string& path, const std::string& name) {
   std::map<unsigned char, Glyph>& glyphs = fontTable[name];
   // Without a GPU only the metrics are needed; FreeType gives a loaded glyph's bitmap
   // size and bearings without rasterising it.
-  const FT_Int32 loadFlags = device_->WantsPixels() ? FT_LOAD_RENDER : FT_LOAD_DEFAULT;
+  const bool pixels = device_->WantsPixels();
+  const FT_Int32 loadFlags = pixels ? FT_LOAD_RENDER : FT_LOAD_DEFAULT;
+  GlyphAtlas atlas;
+  std::map<unsigned char, std::pair<int, int>> places;  // each bitmap's top-left in the atlas
   for (int c = kFirstGlyph; c <= kLastGlyph; ++c) {
     if (FT_Load_Char(face, static_cast<FT_ULong>(c), loadFlags)) {
       // The spelling is the one tools match; it stays as it is.
@@ -209,18 +213,25 @@ bool Graphics::LoadFont(const std::string& path, const std::string& name) {
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     Glyph g;
-    const bool packed = bitmap.pitch == static_cast<int>(bitmap.width);
-    const std::vector<unsigned char> rows =
-        packed || !device_->WantsPixels() ? std::vector<unsigned char>() : PackedRows(bitmap);
-    g.textureId =
-        device_->UploadTexture(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), 1,
-                               packed ? bitmap.buffer : rows.data(), TextureUse::Glyph);
     g.width = static_cast<int>(bitmap.width);
     g.height = static_cast<int>(bitmap.rows);
+    const bool packed = bitmap.pitch == g.width;
+    const std::vector<unsigned char> rows =
+        packed || !pixels ? std::vector<unsigned char>() : PackedRows(bitmap);
+    auto& [x, y] = places[static_cast<unsigned char>(c)];
+    atlas.Add(g.width, g.height, !pixels ? nullptr : packed ? bitmap.buffer : rows.data(), x, y);
     g.bearingX = slot->bitmap_left;
     g.bearingY = slot->bitmap_top;
     g.advance = static_cast<int>(slot->advance.x);
     glyphs.emplace(static_cast<unsigned char>(c), g);
+  }
+  const std::vector<unsigned char>& coverage = atlas.Pixels();
+  const uint32_t texture = device_->UploadTexture(GlyphAtlas::kWidth, atlas.Height(), 1,
+                                                  coverage.empty() ? nullptr : coverage.data(),
+                                                  TextureUse::Glyph);
+  for (auto& [c, g] : glyphs) {
+    g.textureId = texture;
+    atlas.SetRect(g, places[c].first, places[c].second);
   }
   FT_Done_Face(face);
   FT_Done_FreeType(library);
