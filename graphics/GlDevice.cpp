@@ -168,6 +168,9 @@ void GlDevice::SetMatrix(const char* name, const glm::mat4& value) {
 }
 
 void GlDevice::DrawQuad(const QuadDraw& quad) {
+  // Every program multiplies its output alpha by the colour's; blending then leaves the
+  // picture exactly as it was (a fade at 0, a cover drawn only to fade in later).
+  if (!(quad.color.a > 0.0f)) return;
   if (!batch_.Fits(quad)) Flush();
   batch_.Add(quad);
 }
