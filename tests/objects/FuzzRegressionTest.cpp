@@ -55,6 +55,12 @@ const GameTarget kGameTargets[] = {
        tree.Write("data/TextureAnim.json", input);
        tree.Write(kRoomFile, ReadFile(tree.Path(kHostFile)));
      }},
+    {"soundlist",
+     [](FixtureTree& tree, const std::string& input) {
+       tree.Remove("data/SoundList.json");
+       tree.Write("data/SoundList.json", input);
+       tree.Write(kRoomFile, ReadFile(tree.Path(kHostFile)));
+     }},
 };
 
 void PrintTo(const GameTarget& target, std::ostream* out) { *out << target.name; }
