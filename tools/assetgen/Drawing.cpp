@@ -205,10 +205,12 @@ void Composer::Op(const Line& l, const std::vector<Line>& ops, size_t& index, co
         Rgba c = Col(l, 5);
         double p = P(l, "p", 0.1);
         uint32_t seed = uint32_t(P(l, "seed", 1));
+        // on=1 speckles only what is already drawn (moss on a stone, not in the air around it)
+        const bool onDrawn = P(l, "on", 0) != 0;
         ClipArea(cv, x, y, w, h);
         for (int j = y; j < y + h; ++j)
             for (int i = x; i < x + w; ++i)
-                if (Hash01(i + cv.ox, j + cv.oy, seed) < p) cv.Put(i, j, c);
+                if (Hash01(i + cv.ox, j + cv.oy, seed) < p && (!onDrawn || cv.Get(i, j).a)) cv.Put(i, j, c);
     } else if (op == "planks" || op == "bricks") {
         // Rows of boards (or bricks) with darker seams, staggered joints and a little grain,
         // keyed to picture coordinates so neighbouring tiles continue the same boards.
