@@ -85,6 +85,7 @@ uint32_t GlDevice::UploadTexture(int width, int height, PixelChannels channels,
                                  const unsigned char* pixels, TextureUse use) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
+  SetOpaque(texture, use == TextureUse::Sprite && channels == 3);
   glBindTexture(GL_TEXTURE_2D, texture);
   const GLenum format = Format(channels);
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format,
@@ -111,6 +112,7 @@ uint32_t GlDevice::UploadTexture(int width, int height, PixelChannels channels,
 
 void GlDevice::FillTexture(uint32_t texture, PixelChannels channels,
                            const std::vector<ImageLevel>& levels) {
+  Flush();  // a held-back run shows the texture as it was
   GLint bound = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
   glBindTexture(GL_TEXTURE_2D, texture);
@@ -124,6 +126,7 @@ void GlDevice::FillTexture(uint32_t texture, PixelChannels channels,
 
 void GlDevice::DeleteTexture(uint32_t texture) {
   Flush();  // a held-back run may still name it
+  SetOpaque(texture, false);  // the name may be given again
   const GLuint name = texture;
   glDeleteTextures(1, &name);
 }
@@ -144,6 +147,12 @@ void GlDevice::EnableBlending() {
   Flush();
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  blending_ = true;
+}
+
+void GlDevice::SetOpaque(uint32_t texture, bool opaque) {
+  if (texture >= opaque_.size()) opaque_.resize(texture + 1, false);
+  opaque_[texture] = opaque;
 }
 
 void GlDevice::UseProgram(uint32_t program) {
@@ -171,8 +180,12 @@ void GlDevice::DrawQuad(const QuadDraw& quad) {
   // Every program multiplies its output alpha by the colour's; blending then leaves the
   // picture exactly as it was (a fade at 0, a cover drawn only to fade in later).
   if (!(quad.color.a > 0.0f)) return;
-  if (!batch_.Fits(quad)) Flush();
-  batch_.Add(quad);
+  // A picture without alpha at full colour alpha covers what lies below: blending would
+  // write the texel itself, so it is left out (the software renderer then does not read
+  // the frame back for those pixels).
+  const bool blend = !(Opaque(quad.texture) && quad.color.a >= 255.0f);
+  if (!batch_.Fits(quad, blend)) Flush();
+  batch_.Add(quad, blend);
 }
 
 void GlDevice::Present() {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "graphics/QuadBatch.h"
 #include "graphics/RenderDevice.h"
@@ -44,12 +45,17 @@ class GlDevice : public RenderDevice {
  private:
   // The location of a uniform of program_, asked of GL once per program and name.
   int Location(const char* name);
-  void Flush() { batch_.Flush(glProgram_); }
+  void Flush() { batch_.Flush(glProgram_, blending_); }
+  // Whether texture is a sprite picture without an alpha channel (every texel opaque).
+  bool Opaque(uint32_t texture) const { return texture < opaque_.size() && opaque_[texture]; }
+  void SetOpaque(uint32_t texture, bool opaque);
 
   Platform* platform_;      // not owned; the window's
   uint32_t program_ = 0;    // whose uniforms SetMatrix sets
   uint32_t glProgram_ = 0;  // bound in GL now
   bool context_ = false;
+  bool blending_ = false;   // GL_BLEND as GL has it
   QuadBatch batch_;
+  std::vector<bool> opaque_;  // by texture name
   std::map<std::pair<uint32_t, std::string>, int> locations_;
 };

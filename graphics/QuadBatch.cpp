@@ -54,13 +54,14 @@ void QuadBatch::GrowIndices(size_t quads) {
   indexedQuads_ = quads;
 }
 
-bool QuadBatch::Fits(const QuadDraw& quad) const {
-  return quads_ == 0 || (quad.program == program_ && quad.texture == texture_);
+bool QuadBatch::Fits(const QuadDraw& quad, bool blend) const {
+  return quads_ == 0 || (quad.program == program_ && quad.texture == texture_ && blend == blend_);
 }
 
-void QuadBatch::Add(const QuadDraw& quad) {
+void QuadBatch::Add(const QuadDraw& quad, bool blend) {
   program_ = quad.program;
   texture_ = quad.texture;
+  blend_ = blend;
   Vertex v{};
   std::copy_n(glm::value_ptr(quad.model), 16, v.model);
   std::copy_n(glm::value_ptr(quad.view), 16, v.view);
@@ -76,7 +77,7 @@ void QuadBatch::Add(const QuadDraw& quad) {
   ++quads_;
 }
 
-void QuadBatch::Flush(uint32_t& boundProgram) {
+void QuadBatch::Flush(uint32_t& boundProgram, bool& blending) {
   if (quads_ == 0) return;
   if (quads_ > indexedQuads_) GrowIndices(std::max(quads_, indexedQuads_ * 2));
   glBindVertexArray(vao_);
@@ -87,6 +88,13 @@ void QuadBatch::Flush(uint32_t& boundProgram) {
   if (boundProgram != program_) {
     glUseProgram(program_);
     boundProgram = program_;
+  }
+  if (blending != blend_) {
+    if (blend_)
+      glEnable(GL_BLEND);
+    else
+      glDisable(GL_BLEND);
+    blending = blend_;
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);

@@ -15,12 +15,13 @@ class QuadBatch {
   // is current).
   void Create();
   bool Empty() const { return quads_ == 0; }
-  // True when quad can join the run (same program and texture, or the run is empty).
-  bool Fits(const QuadDraw& quad) const;
-  void Add(const QuadDraw& quad);
-  // Draws the run with its program and texture bound and empties it. boundProgram is the
-  // program GL has bound, kept up to date.
-  void Flush(uint32_t& boundProgram);
+  // True when quad can join the run (same program, texture and blending, or the run is
+  // empty).
+  bool Fits(const QuadDraw& quad, bool blend) const;
+  void Add(const QuadDraw& quad, bool blend);
+  // Draws the run with its program, texture and blending and empties it. boundProgram
+  // and blending are GL's state, kept up to date.
+  void Flush(uint32_t& boundProgram, bool& blending);
 
  private:
   // One corner: where it lies on the unit quad, then its quad's data.
@@ -38,6 +39,7 @@ class QuadBatch {
   size_t indexedQuads_ = 0;  // quads the index buffer holds indices for
   uint32_t program_ = 0;
   uint32_t texture_ = 0;
+  bool blend_ = true;
   uint32_t vao_ = 0;
   uint32_t vbo_ = 0;
   uint32_t ebo_ = 0;
