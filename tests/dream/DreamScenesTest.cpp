@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DarkClassroom,
     ::testing::Values(
         DarkCase{{false, false, false}, "Pitch dark. The light switch just clicks."},
-        DarkCase{{true, false, false}, "Still dark. The breaker keeps snapping back.\nSomething draws too much power."},
+        DarkCase{{true, false, false}, "Still dark. The breaker won't stay up.\nWhat could be drawing all that power?"},
         DarkCase{{true, true, false}, "Still dark. There must be another laptop\nplugged in somewhere."},
         DarkCase{{false, true, false}, "Still dark. There must be another laptop\nplugged in somewhere."},
         DarkCase{{true, false, true}, "Still dark. There must be another laptop\nplugged in somewhere."},

@@ -16,10 +16,20 @@
 #include "objects/JsonRead.h"
 #include "objects/Transform.h"
 #include "scripts/narrative/LineTables.h"
+#include "scripts/player/dungeon/Dungeon_AB_Manager.h"
+#include "scripts/player/dungeon/Dungeon_Clue.h"
+#include "scripts/player/dungeon/Dungeon_FinalDoor.h"
+#include "scripts/player/dungeon/Dungeon_Hint.h"
+#include "scripts/player/dungeon/Dungeon_TilesDoor.h"
+#include "scripts/player/library/Lib2ManagerAfter.h"
 #include "scripts/rooms/dream/ElectricalBox_Event.h"
 #include "scripts/rooms/dream/Laptop_Event.h"
 #include "scripts/rooms/dream/Teacher_Desk.h"
 #include "scripts/rooms/dream/Unlock_Cage.h"
+#include "scripts/rooms/library/Battery.h"
+#include "scripts/rooms/library/Checkout.h"
+#include "scripts/rooms/library/Jukebox.h"
+#include "scripts/rooms/library/Lib_Book.h"
 #include "scripts/rooms/school/Locker_Key.h"
 #include "tests/support/LevelList.h"
 
@@ -112,6 +122,19 @@ std::vector<Said> EverythingSaid() {
   said.push_back({"ElectricalBox_Event (holds)", ElectricalBox_Event::kHolds});
   said.push_back({"Teacher_Desk (the key)", Teacher_Desk::kKeyFound});
   said.push_back({"Unlock_Cage (before the key)", Unlock_Cage::kGoToClass});
+  said.push_back({"Battery (taken)", Battery::kTaken});
+  said.push_back({"Battery (empty)", Battery::kEmpty});
+  said.push_back({"Jukebox (no batteries)", Jukebox::kBroken});
+  said.push_back({"Checkout (no book)", Checkout::kNothing});
+  said.push_back({"Lib_Book (the book)", Lib_Book::kThisIsIt});
+  said.push_back({"Lib2ManagerAfter (closing time)", Lib2ManagerAfter::kAnnouncement});
+  said.push_back({"DungeonAB_Manager (the wait)", Dungeon_AB_Manager::kWaitLine});
+  for (const char* line : {Dungeon_Clue::kLeftLine, Dungeon_Clue::kRightLine, Dungeon_Clue::kEmptyLine})
+    said.push_back({"Dungeon_Clue", line});
+  said.push_back({"Dungeon_Hint (warning)", Dungeon_Hint::kWarning});
+  for (const char* line : Dungeon_Hint::kHints) said.push_back({"Dungeon_Hint", line});
+  said.push_back({"Dungeon_TilesDoor", Dungeon_TilesDoor::kLine});
+  said.push_back({"Dungeon_FinalDoor", Dungeon_FinalDoor::kLine});
   return said;
 }
 

@@ -148,7 +148,7 @@ f1 += laptop(0, -60)
 texts = {"Notice Board 1": "The notices are blank.\nEvery one of them.", "Notice Board 2": "A timetable. All the lessons say 'Sleep'.",
          "Notice Board 3": "Lost: one friend. Please return.", "Notice Board 4": "The paper is cold and damp.",
          "Notice Board 5": "A poster for the school trip.\nThe faces have been scratched out.", "Notice Board 6": "Nothing but pins.",
-         "Best Bench": "The good bench. Always taken.\nTonight it's empty.", "Bench 1": "The bench is ice cold.", "Bench 2": "Someone left a scarf here.\nIt crumbles when I touch it.",
+         "Best Bench": "The best bench. Always taken.\nTonight it's empty.", "Bench 1": "The bench is ice cold.", "Bench 2": "Someone left a scarf here.\nIt crumbles when I touch it.",
          "Trophy Cabinet": "The trophies have no names on them.", "Front Door": "The front doors won't budge.",
          "Shoe Locker 0": "Empty.", "Shoe Locker 1": "Somebody's outdoor shoes. Still wet.", "Shoe Locker 2": "Locked.", "Shoe Locker 3": "Empty."}
 for n, t in texts.items():

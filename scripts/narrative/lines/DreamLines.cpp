@@ -16,7 +16,7 @@ constexpr auto kSchoolFloor2After = Joined(kSchoolFloor2AfterOwn, kLockerLabels)
 
 const LineRow kSchoolFloor1After[] = {
     {"no class", "A laptop, plugged in and sparking.\nI'll leave it until I know more."},
-    {"class", "This laptop is what keeps tripping the power.\nThere. Unplugged."},
+    {"class", "This laptop's sparking like mad.\nSo it was this one. Unplugged."},
     {"A 0", "The ground floor, dark and empty.\nSomething is buzzing down the hall."},
 };
 
@@ -24,7 +24,7 @@ const LineRow kSchoolFloor1After[] = {
 const LineRow kClassRoomSomnelAfter[] = {
     {"A 0", "Pitch dark. The light switch just clicks."},
     {"A 1", "The power must be off. Maybe there's\na breaker in the basement."},
-    {"B 0", "Still dark. The breaker keeps snapping back.\nSomething draws too much power."},
+    {"B 0", "Still dark. The breaker won't stay up.\nWhat could be drawing all that power?"},
     {"C 0", "Still dark. There must be another laptop\nplugged in somewhere."},
     {"bully 0", "I remember now. She said that every day."},
     {"bully 1", "It's only a memory. It can't hurt me here."},
@@ -44,7 +44,7 @@ const LineRow kCourtyardAfter[] = {
     {"cagedfriend 2", "Hang on. I'll get you out."},
     {"cagedfriend 3", "Hurry. It's getting cold out here."},
     {"Scene 0", "You did it! I knew you would."},
-    {"Scene 1", "The shadow went down those stairs."},
+    {"Scene 1", "Wait... look. The shadow is still here."},
     {"Scene 2", "It's afraid of us when we're together."},
     {"Scene 3", "Come on. Let's end this."},
     {"Scene2 0", "It went underground. The stairs are open now."},

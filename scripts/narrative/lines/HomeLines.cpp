@@ -35,8 +35,8 @@ const LineRow kHome[] = {
     {"B 3", "That voice... it sounds like my own."},
     // Weeks later: home from the hospital, the evening, the last dream ("scene 3" is
     // the clone's).
-    {"scene 0", "Home again. The doctors' leaflets are still\nlying on my bed."},
-    {"scene 1", "A few ordinary weeks. I almost forgot\nwhat Somnel felt like."},
+    {"scene 0", "Awake, and in my own room this time.\nThe doctors' leaflets are still on my bed."},
+    {"scene 1", "Weeks, they said. Out there everything\njust kept going without me."},
     {"scene 2", "Just a little TV before bed."},
     {"scene 3", "Hey, you. I came to say goodbye properly this time."},
 };

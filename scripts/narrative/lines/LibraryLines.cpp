@@ -27,7 +27,7 @@ const LineRow kLibrary[] = {
     {"BookEmpty", "A reading chair. I need the book first."},
     {"Searched", "The catalogue lists a book on sleep disorders.\nGreen cover, somewhere in the stacks."},
     {"Found", "Found it."},
-    {"LibAfter 0", "I fell asleep over the book again."},
+    {"LibAfter 0", "Still in the reading room. The book is\nopen where I left it."},
     {"LibAfter 1", "Closing time already? I slept for hours."},
     {"LibAfter 2", "I'll take the book home.\nFirst I should check it out at the counter."},
     {"Checkout 0", "The book is checked out. I can take it home."},

@@ -12,7 +12,7 @@ const LineRow kClassRoom[] = {
     {"NPC1", "Look who's awake for once.\nTry not to snore through this lesson."},
     {"NPC2", "Morning, Corwin! Did you do the reading?\nI only got through half of it."},
     {"npc3_350", "Can't stop, I'm doing laps.\nIf I sit still I'll fall asleep."},
-    {"Scene 2", "Corwin, could you get the door for me?\nI left the register in the staff room."},
+    {"Scene 2", "Corwin, could you get the door for me?\nI left the answer sheets in the staff room."},
     {"A 0", "She'll be gone a while. Everyone's out\nof their seats already."},
     {"A 1", "I haven't been in class much lately."},
     {"A 2", "I should say good morning to the others."},
@@ -20,7 +20,7 @@ const LineRow kClassRoom[] = {
     {"B 1", "Not now... not in the middle of..."},
     {"C 0", "That's everyone. Funny, they all look\nblurry around the edges."},
     {"C 1", "I'd better sit back down before I fall\nasleep standing up."},
-    {"Scene1 0", "Good morning, everyone. Take your seats, please."},
+    {"Scene1 0", "Good morning, everyone. Quiet, please."},
     {"Scene1 1", "These are last week's tests.\nHave a look while I'm out."},
 };
 

@@ -12,10 +12,10 @@ class ElectricalBox_Event : public Script<ElectricalBox_Event, BaseEvent> {
   // Said by the script itself (laid out by the text-fit test).
   static constexpr const char* kSnapsBack =
       "I push the switches up... and they snap straight back.\n"
-      "Something keeps tripping the power.";
+      "Something in the school is drawing too much.";
   // True before the second laptop is out too: the breaker holds, the lights may not.
   static constexpr const char* kHolds =
-      "The breaker holds this time.\nMaybe the desk in class 2A opens now.";
+      "The breaker holds this time.\nMaybe the lights in class 2A work now.";
   static constexpr float kSnapBack = 0.3f;  // seconds from the try to the lever snapping back
 
   void Start() override;

@@ -12,11 +12,6 @@
 #include "scripts/rooms/library/Jukebox.h"
 #include "scripts/rooms/school/Clue.h"
 
-namespace {
-constexpr const char* kEmpty = "The tool box is empty now.";
-constexpr const char* kTaken = "Batteries! These could power\nthat broken jukebox.";
-}  // namespace
-
 void Battery::RunEvent() {
   TextManager* text = FindTextManager();
   if (taken) {

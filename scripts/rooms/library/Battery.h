@@ -6,6 +6,10 @@
 
 class Battery : public Script<Battery, BaseEvent> {
  public:
+  // Said by the script itself (laid out by the text-fit test).
+  static constexpr const char* kEmpty = "The tool box is empty now.";
+  static constexpr const char* kTaken = "Batteries! These could power\nthat broken jukebox.";
+
   void Start() override { taken = false; }
   void Update() override {}
   void RunEvent() override;

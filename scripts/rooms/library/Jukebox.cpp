@@ -20,7 +20,6 @@
 namespace {
 
 constexpr size_t kNumberAt = 7;  // "Jukebox" is seven characters
-constexpr const char* kBroken = "It won't play. Something rattles inside,\nlike a blown fuse.";
 
 SpriteRenderer* SpriteOf(GameObject* object) {
   return object ? object->FindComponent<SpriteRenderer>() : nullptr;

@@ -14,6 +14,8 @@ class GameObject;
 class Jukebox : public Script<Jukebox, BaseEvent> {
  public:
   static constexpr int kNeedsBatteries = 2;
+  // Said while jukebox kNeedsBatteries has none (laid out by the text-fit test).
+  static constexpr const char* kBroken = "It won't play. The battery box\nat the back is empty.";
   static constexpr float kNoteSeconds = 1.0f;  // a note stands before it fades
   static constexpr float kFade = 10.0f;        // alpha lost per step while fading
   static constexpr float kDrift = 3.0f;        // units right per step
