@@ -4,6 +4,8 @@
 //   reference naive QUADS FRAMES      QUADS quads, each its own texture, one draw each,
 //                                     uniforms looked up by name (the game's way today)
 //   reference batched QUADS FRAMES    the same quads from one atlas in a single draw
+//   ... paced                         (after FRAMES) frames start on a 1/60 s grid, as the
+//                                     game paces them, for the idle-CPU figure
 // Prints "frame_ms <median of the frames after the first>" and exits.
 #include <GL/glew.h>
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
   const bool batched = std::strcmp(argv[1], "batched") == 0;
   const int quads = one ? 1 : std::atoi(argv[2]);
   const int frames = std::atoi(argv[one ? 2 : 3]);
+  const bool paced = argc > (one ? 3 : 4) && std::strcmp(argv[one ? 3 : 4], "paced") == 0;
   SDL_Init(SDL_INIT_VIDEO);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_Window* window = SDL_CreateWindow("reference", SDL_WINDOWPOS_CENTERED,
@@ -125,7 +129,9 @@ int main(int argc, char** argv) {
   float m[16];
 
   std::vector<double> times;
+  const auto start = std::chrono::steady_clock::now();
   for (int f = 0; f < frames; ++f) {
+    if (paced) std::this_thread::sleep_until(start + std::chrono::microseconds(16667) * f);
     const auto begin = std::chrono::steady_clock::now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
