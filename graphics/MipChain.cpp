@@ -36,9 +36,3 @@ std::vector<ImageLevel> MipChain::Make(std::vector<unsigned char> base, int widt
     levels.push_back(Half(levels.back(), channels));
   return levels;
 }
-
-size_t MipChain::Bytes(const std::vector<ImageLevel>& levels) {
-  size_t bytes = 0;
-  for (const ImageLevel& l : levels) bytes += l.pixels.size();
-  return bytes;
-}

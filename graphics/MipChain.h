@@ -2,7 +2,6 @@
 // half the size of the one before (at least 1), down to 1 x 1, each pixel the rounded
 // mean of the 2 x 2 block above it (clamped at odd edges).
 #pragma once
-#include <cstddef>
 #include <vector>
 
 struct ImageLevel {
@@ -18,6 +17,4 @@ class MipChain {
                                       int channels);
   // The level below above.
   static ImageLevel Half(const ImageLevel& above, int channels);
-  // Bytes of every level.
-  static size_t Bytes(const std::vector<ImageLevel>& levels);
 };

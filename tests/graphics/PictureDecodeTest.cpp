@@ -142,7 +142,15 @@ TEST(PictureDecode, EveryKindOfFileReadsAsTheOldReaderReadIt) {
       {"interlaced colour", 8, PNG_COLOR_TYPE_RGB, true, false},
       {"interlaced colour and alpha", 8, PNG_COLOR_TYPE_RGB_ALPHA, true, false},
   };
-  for (const Kind& k : kinds) ExpectSameAsOldReader(Make(k), k.what);
+  for (const Kind& k : kinds) {
+    const Bytes bytes = Make(k);
+    ExpectSameAsOldReader(bytes, k.what);
+    // Every 8-bit picture without interlacing goes to the worker-thread decoder.
+    PngHeader header;
+    if (k.depth == 8 && !k.interlaced) {
+      EXPECT_TRUE(PngDecoder::Inspect(bytes, header)) << k.what;
+    }
+  }
 }
 
 TEST(PictureDecode, DamagedFilesAreNeverVouchedFor) {
