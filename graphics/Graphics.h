@@ -107,6 +107,10 @@ class Graphics : public System {
   // The --shot frames due at the end of this frame's drawing, written at once.
   void WriteShotsOfThisFrame() const;
 
+  // A switch to level is coming (a fade has begun): its pictures start decoding on the
+  // workers now, so its start only uploads them. Nothing headless.
+  void PrefetchLevel(const std::string& level);
+
   RenderDevice& Device() { return *device_; }
   // The pictures with a window (decoded when a level names them); null headless.
   PictureStore* Pictures() { return pictures_.get(); }

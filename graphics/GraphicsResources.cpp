@@ -13,6 +13,7 @@
 #include "engine/Fatal.h"
 #include "graphics/GlyphAtlas.h"
 #include "graphics/Graphics.h"
+#include "graphics/LevelPictures.h"
 #include "graphics/PictureStore.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
@@ -144,6 +145,17 @@ void Graphics::PicturesForLevelStart() {
     keep.insert(pictures.begin(), pictures.end());
   }
   pictures_->KeepOnly(keep, loaded);
+}
+
+void Graphics::PrefetchLevel(const std::string& level) {
+  if (!pictures_ || !LEVELMANAGER) return;
+  auto known = levelPictures_.find(level);
+  if (known != levelPictures_.end()) {
+    pictures_->Prefetch(known->second);
+    return;
+  }
+  const std::string path = LEVELMANAGER->levelDir + "Levels/" + level + ".json";
+  pictures_->Prefetch(LevelPictures::InFile(path, textureTable, animationTable));
 }
 
 void Graphics::AddAnimation(const std::string& name, const std::string& tex, int framesX,

@@ -156,6 +156,16 @@ void PictureStore::MakeResident(const std::vector<std::string>& names) {
   }
 }
 
+void PictureStore::Prefetch(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    auto found = entries_.find(name);
+    if (found == entries_.end()) continue;
+    Entry& entry = found->second;
+    if (entry.resident || !entry.bytes || entry.decode) continue;
+    Queue(entry, false);
+  }
+}
+
 void PictureStore::Upload(const std::string& name, Entry& entry) {
   std::vector<ImageLevel> levels;
   bool ok = false;
@@ -214,10 +224,18 @@ void PictureStore::Use(const std::string& name) {
 void PictureStore::KeepOnly(const std::set<std::string>& keep, const std::set<std::string>& levels) {
   for (auto& [name, entry] : entries_) {
     if (keep.count(name)) continue;
+    DropDecode(entry);
     for (auto level = entry.drawnIn.begin(); level != entry.drawnIn.end();)
       level = levels.count(*level) ? std::next(level) : entry.drawnIn.erase(level);
     if (entry.drawnIn.empty()) Release(name, entry);
   }
+}
+
+void PictureStore::DropDecode(Entry& entry) {
+  if (entry.resident || !entry.decode) return;
+  std::lock_guard<std::mutex> lock(mutex_);
+  entry.decode->started = true;  // a worker that has not begun it leaves it; one that has
+  entry.decode.reset();          // finishes into a record no one holds but the job
 }
 
 void PictureStore::Cancel() {

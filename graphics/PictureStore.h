@@ -37,6 +37,10 @@ class PictureStore {
   // on this thread, which takes its share), uploaded in order. A picture found damaged
   // only now is reported here, and loses its texture.
   void MakeResident(const std::vector<std::string>& names);
+  // The pictures of names not resident start decoding on the workers, behind the ones
+  // already asked for; nothing waits. A damaged one is still reported when it is made
+  // resident. Decodes no level start takes up are dropped by the next KeepOnly.
+  void Prefetch(const std::vector<std::string>& names);
   // A draw of name: resident from now on (a picture no level file names, set by a script),
   // and kept as long as the level it was drawn in stays loaded.
   void Use(const std::string& name);
@@ -76,6 +80,8 @@ class PictureStore {
                   const std::vector<unsigned char>& bytes, int channels, bool claimed);
   void Upload(const std::string& name, Entry& entry);
   void Release(const std::string& name, Entry& entry);
+  // A decode asked for ahead that no level start took up: its pixels go.
+  void DropDecode(Entry& entry);
 
   RenderDevice& device_;
   std::map<std::string, uint32_t>& table_;

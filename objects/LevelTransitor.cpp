@@ -3,6 +3,7 @@
 
 #include <json/value.h>
 
+#include "graphics/Graphics.h"
 #include "graphics/SpriteRenderer.h"
 #include "objects/GameObject.h"
 #include "objects/Level_Manager.h"
@@ -11,6 +12,8 @@ SpriteRenderer* LevelTransitor::Cover() const { return owner->GetComponent<Sprit
 
 void LevelTransitor::StartTransition(const std::string& level) {
   targetLevel = level;
+  // The next room's pictures decode during the fade, so its start does not wait for them.
+  if (GRAPHICS) GRAPHICS->PrefetchLevel(level);
   fading = true;
   fadingIn = false;
   fadeOnly = false;

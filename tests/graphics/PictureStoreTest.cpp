@@ -137,6 +137,39 @@ TEST_F(PictureStoreTest, DamagedImageDataIsReportedWhenThePictureIsNeeded) {
   store.MakeResident({"bad"});  // not tried, nor reported, again
 }
 
+TEST_F(PictureStoreTest, PicturesAskedForAheadUploadNothingUntilTheLevelStarts) {
+  std::ifstream in(Path("c.png"), std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (size_t i = 41; i + 16 < bytes.size(); ++i) bytes[i] = static_cast<char>(0xff);
+  tree_.Write("data/textures/bad.png", std::string(bytes.begin(), bytes.end()));
+  PictureStore store(device_, table_);
+  testing::internal::CaptureStdout();
+  for (const char* name : {"a", "b", "c", "bad"})
+    store.Add(Path(std::string(name) + ".png"), name, true);
+  testing::internal::GetCapturedStdout();
+  testing::internal::CaptureStdout();
+  store.Prefetch({"a", "b", "bad", "not listed"});
+  store.Prefetch({"a"});  // asked twice: one decode
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // a damaged one waits its turn
+  EXPECT_TRUE(device_.filled.empty());
+  EXPECT_EQ(store.ResidentCount(), 0u);
+  // The level start takes up "a"; "b" was asked for but not taken, and goes.
+  store.MakeResident({"a"});
+  store.KeepOnly({"a"}, {});
+  EXPECT_TRUE(store.Resident("a"));
+  EXPECT_FALSE(store.Resident("b"));
+  EXPECT_EQ(device_.filled.size(), 1u);
+  store.MakeResident({"b", "c"});
+  EXPECT_TRUE(store.Resident("b"));
+  EXPECT_TRUE(store.Resident("c"));
+  if (table_.count("bad")) {
+    testing::internal::CaptureStdout();
+    store.MakeResident({"bad"});
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.rfind("Failed to load texture: " + Path("bad.png") + "\n", 0), 0u) << out;
+  }
+}
+
 TEST_F(PictureStoreTest, TheWorkersEndWithTheStore) {
   for (int i = 0; i < 40; ++i)
     tree_.AddTexture("big" + std::to_string(i) + ".png", 400, 300, 4, Pattern(400, 300, 4, i));
