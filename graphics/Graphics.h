@@ -107,8 +107,9 @@ class Graphics : public System {
   // The --shot frames due at the end of this frame's drawing, written at once.
   void WriteShotsOfThisFrame() const;
 
-  // A switch to level is coming (a fade has begun): its pictures start decoding on the
-  // workers now, so its start only uploads them. Nothing headless.
+  // A switch to level is coming (a fade or a scene that ends in it has begun): its
+  // pictures start decoding on the workers now, so its start only uploads them. Nothing
+  // headless.
   void PrefetchLevel(const std::string& level);
 
   RenderDevice& Device() { return *device_; }
@@ -157,6 +158,7 @@ class Graphics : public System {
   std::unique_ptr<PictureStore> pictures_;
   // The pictures each loaded level names, found when it first starts.
   std::map<std::string, std::vector<std::string>> levelPictures_;
+  std::string prefetched_;  // the level asked for ahead since the last level start
   bool vsync_;
   std::string dataDir_;
   // Last projection applied per kind, for the zero-size rule; a zero size is reported

@@ -116,6 +116,7 @@ bool Graphics::LoadTexture(const std::string& path, const std::string& name, boo
 }
 
 void Graphics::PicturesForLevelStart() {
+  prefetched_.clear();
   const Level* level = LEVELMANAGER ? LEVELMANAGER->currentLevel : nullptr;
   if (!pictures_ || !level) return;
   auto [named, first] = levelPictures_.try_emplace(level->GetName());
@@ -148,7 +149,9 @@ void Graphics::PicturesForLevelStart() {
 }
 
 void Graphics::PrefetchLevel(const std::string& level) {
-  if (!pictures_ || !LEVELMANAGER) return;
+  // Asked every step of a scene, it reads the level's file once.
+  if (!pictures_ || !LEVELMANAGER || level == prefetched_) return;
+  prefetched_ = level;
   auto known = levelPictures_.find(level);
   if (known != levelPictures_.end()) {
     pictures_->Prefetch(known->second);

@@ -5,6 +5,7 @@
 // give the hero back.
 #include "engine/Trace.h"
 #include "graphics/Camera.h"
+#include "graphics/Graphics.h"
 #include "graphics/RenderManager.h"
 #include "graphics/SpriteRenderer.h"
 #include "logic/Behaviour.h"
@@ -93,6 +94,8 @@ void CinematicEvent::SceneDungeonAB() {
   if (step <= 3) MoveY(boss, kBossStep);
   switch (step) {
     case 0:
+      // The next room's pictures decode while the boss is shown.
+      if (GRAPHICS) GRAPHICS->PrefetchLevel(levels::kDungeonD);
       if (SpriteRenderer* sprite = SpriteOf(boss)) sprite->visible = true;
       if (!PanTo(boss)) break;
       KeepInView(View(), boss);
@@ -123,6 +126,7 @@ void CinematicEvent::SceneDungeonD() {
   if (step <= 3) MoveY(boss, -kBossStep);
   switch (step) {
     case 0:
+      if (GRAPHICS) GRAPHICS->PrefetchLevel(levels::kDungeonFinal);
       if (SpriteRenderer* sprite = SpriteOf(boss)) sprite->visible = true;
       RaiseAlpha(boss, kBossFadeIn);
       if (!PanTo(boss)) break;
