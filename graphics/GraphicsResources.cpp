@@ -157,8 +157,10 @@ void Graphics::PrefetchLevel(const std::string& level) {
     pictures_->Prefetch(known->second);
     return;
   }
-  const std::string path = LEVELMANAGER->levelDir + "Levels/" + level + ".json";
-  pictures_->Prefetch(LevelPictures::InFile(path, textureTable, animationTable));
+  auto listed = LEVELMANAGER->levels.find(level);
+  if (listed == LEVELMANAGER->levels.end()) return;  // the request will be dropped
+  pictures_->Prefetch(
+      LevelPictures::InFile(listed->second->FilePath(), textureTable, animationTable));
 }
 
 void Graphics::AddAnimation(const std::string& name, const std::string& tex, int framesX,

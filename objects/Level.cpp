@@ -43,7 +43,7 @@ void Level::Load() {
   if (!ARCHETYPES) ARCHETYPES = new std::map<std::string, Json::Value>();
   if (ARCHETYPES->empty()) LoadArchetypes(archetypeDir);
 
-  const std::string path = levelsDir + name + ".json";
+  const std::string path = FilePath();
   const Json::Value file = JsonRead::ParseFileOrFail(path, "!file2.fail()", "Level_Object");
   Trace("level-load", name);
   JsonRead::Source source(path);

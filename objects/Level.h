@@ -24,6 +24,8 @@ class Level {
   virtual void Update(float dt) { (void)dt; }
 
   const std::string& GetName() const { return name; }
+  // The level's file: the levels folder and the name.
+  std::string FilePath() const { return levelsDir + name + ".json"; }
   // The first object named exactly name, or null.
   GameObject* FindObject(const std::string& objectName) const;
   // Every object whose name equals (exact) or contains objectName, in load order.

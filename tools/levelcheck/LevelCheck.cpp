@@ -164,7 +164,7 @@ std::vector<Problem> CheckLevels(const std::string& dataDir, const GameTables& t
     Level level(prefix, name);
     level.Load();
     // The level's entries and its objects are in the same order.
-    const Json::Value file = JsonRead::ParseFileOrFail(level.levelsDir + name + ".json",
+    const Json::Value file = JsonRead::ParseFileOrFail(level.FilePath(),
                                                        "!file2.fail()", "LevelCheck");
     const Json::Value& entries = JsonRead::Array(file, "GameObjects");
     for (size_t i = 0; i < level.objects.size(); ++i) {
