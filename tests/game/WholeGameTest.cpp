@@ -73,14 +73,6 @@ const std::map<std::string, std::string> kStartedByTestLevels = {
     {"MovingButton", "tests/dungeon/UnplacedPiecesTest.cpp"},
 };
 
-std::vector<std::string> ReplayNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kReplays))
-    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 TEST(WholeGame, TwoRunsGiveTheSameTraceAndDumpAndNothingOnStandardError) {
   const ReplayRun first = Play("whole_game");
   const ReplayRun second = Play("whole_game");

@@ -48,6 +48,13 @@ class PictureStoreTest : public testing::Test {
     tree_.AddTexture("c.png", 9, 9, 3, Pattern(9, 9, 3, 3));
   }
   std::string Path(const std::string& file) const { return tree_.Path("data/textures/" + file); }
+  // "bad.png": sound chunks around broken image data, so only decoding finds it.
+  void WriteDamaged() {
+    std::ifstream in(Path("c.png"), std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (size_t i = 41; i + 16 < bytes.size(); ++i) bytes[i] = static_cast<char>(0xff);
+    tree_.Write("data/textures/bad.png", std::string(bytes.begin(), bytes.end()));
+  }
 
   FixtureTree tree_;
   UploadRecorder device_;
@@ -115,11 +122,7 @@ TEST_F(PictureStoreTest, WhatNoLoadedLevelKeepsIsFreedAndComesBackWhenNeeded) {
 }
 
 TEST_F(PictureStoreTest, DamagedImageDataIsReportedWhenThePictureIsNeeded) {
-  // Sound chunks around broken image data: only decoding finds it.
-  std::ifstream in(Path("c.png"), std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (size_t i = 41; i + 16 < bytes.size(); ++i) bytes[i] = static_cast<char>(0xff);
-  tree_.Write("data/textures/bad.png", std::string(bytes.begin(), bytes.end()));
+  WriteDamaged();
   PictureStore store(device_, table_);
   testing::internal::CaptureStdout();
   const bool listed = store.Add(Path("bad.png"), "bad", false);
@@ -138,10 +141,7 @@ TEST_F(PictureStoreTest, DamagedImageDataIsReportedWhenThePictureIsNeeded) {
 }
 
 TEST_F(PictureStoreTest, PicturesAskedForAheadUploadNothingUntilTheLevelStarts) {
-  std::ifstream in(Path("c.png"), std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (size_t i = 41; i + 16 < bytes.size(); ++i) bytes[i] = static_cast<char>(0xff);
-  tree_.Write("data/textures/bad.png", std::string(bytes.begin(), bytes.end()));
+  WriteDamaged();
   PictureStore store(device_, table_);
   testing::internal::CaptureStdout();
   for (const char* name : {"a", "b", "c", "bad"})

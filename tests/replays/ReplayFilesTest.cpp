@@ -35,14 +35,6 @@ namespace {
 
 const fs::path kReplays = fs::path(OSTRELS_SOURCE_DIR) / "tests/replays";
 
-std::vector<std::string> ReplayNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kReplays))
-    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::string Compact(const Json::Value& value) {
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "";

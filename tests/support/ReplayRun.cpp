@@ -1,6 +1,7 @@
 // Replay runs of the game binary.
 #include "tests/support/ReplayRun.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/support/Dump.h"
@@ -30,4 +31,13 @@ ReplayRun PlayReplay(const ReplayOptions& options) {
   run.dumpText = ReadFile(dumpPath);
   run.dump = dump::Parse(run.dumpText);
   return run;
+}
+
+std::vector<std::string> ReplayNames() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(fs::path(OSTRELS_SOURCE_DIR) / "tests/replays"))
+    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }

@@ -30,3 +30,6 @@ struct ReplayRun {
 };
 
 ReplayRun PlayReplay(const ReplayOptions& options);
+
+// The replays of tests/replays (each <name>.txt), by name, sorted.
+std::vector<std::string> ReplayNames();
